@@ -1,0 +1,37 @@
+#include "app/line_framer.h"
+
+#include <cstring>
+
+#include "common/text.h"
+
+namespace judgelog {
+
+bool 是空白行(std::string_view 行) { return 修剪(行).empty(); }
+
+void 行分帧器::喂入(const char* 数据, size_t 长度) {
+  if (长度 == 0) return;
+  // Search only the new bytes for LF: the unread rest holds none.
+  size_t 查起 = 缓冲_.size();
+  缓冲_.append(数据, 长度);
+  for (;;) {
+    const void* lf = std::memchr(缓冲_.data() + 查起, '\n', 缓冲_.size() - 查起);
+    if (lf == nullptr) break;
+    const size_t 终 = static_cast<size_t>(static_cast<const char*>(lf) - 缓冲_.data());
+    const std::string_view 行(缓冲_.data() + 读位_, 终 - 读位_);
+    读位_ = 终 + 1;
+    查起 = 读位_;
+    if (!是空白行(行)) 回调_(行);
+  }
+  if (读位_ == 缓冲_.size()) {
+    缓冲_.clear();
+    读位_ = 0;
+  } else if (缓冲_.size() - 读位_ > 未完行上限) {
+    缓冲_.clear();
+    读位_ = 0;
+  } else if (读位_ > 0) {
+    缓冲_.erase(0, 读位_);
+    读位_ = 0;
+  }
+}
+
+}  // namespace judgelog

@@ -1,0 +1,34 @@
+#pragma once
+// Cuts the pipe's byte stream into lines: LF ends a line (a CR before it
+// stays), blank lines are skipped, an unfinished line longer than 1 MiB is
+// thrown away. One framer lives exactly as long as one connection.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace judgelog {
+
+// An unfinished line is held up to this many bytes: far beyond any real
+// message, small enough that a client without newlines cannot grow memory.
+inline constexpr size_t 未完行上限 = 1 << 20;
+
+class 行分帧器 {
+ public:
+  using 行回调 = std::function<void(std::string_view)>;
+  explicit 行分帧器(行回调 回调) : 回调_(std::move(回调)) {}
+
+  // Appends bytes and hands on every complete non-blank line, in order.
+  void 喂入(const char* 数据, size_t 长度);
+  size_t 未完字节() const { return 缓冲_.size() - 读位_; }
+
+ private:
+  行回调 回调_;
+  std::string 缓冲_;
+  size_t 读位_ = 0;
+};
+
+// True when the line holds nothing but ASCII and Unicode white space.
+bool 是空白行(std::string_view 行);
+
+}  // namespace judgelog

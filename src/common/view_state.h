@@ -1,0 +1,40 @@
+#pragma once
+// Small shared values of the window side: client size, pause state and the
+// selection. Atomics where another thread reads them.
+#include <atomic>
+#include <cstdint>
+
+namespace judgelog {
+
+// Written by the UI thread on WM_SIZE; read anywhere.
+struct 客户区尺寸 {
+  std::atomic<int32_t> 宽{0};
+  std::atomic<int32_t> 高{0};
+  int32_t 客户区高() const { return 高.load(); }
+};
+
+// Log pause: toggled by the toolbar, read by the line path.
+struct 暂停状态 {
+  std::atomic<int32_t> 暂停{0};
+  std::atomic<int32_t> 忽略数{0};
+  std::atomic<int64_t> 忽略重绘时刻{0};  // Unix nanoseconds
+};
+
+// A selection point: display position, segment index, unit index.
+struct 选点 {
+  int64_t 位置 = 0;
+  int64_t 片段 = 0;
+  int64_t 单位 = 0;
+  friend bool operator==(const 选点&, const 选点&) = default;
+};
+
+// UI-thread selection state, plus the selecting flag the pipe thread reads.
+struct 选区状态 {
+  选点 锚;
+  选点 光标;
+  bool 激活 = false;
+  bool 捕获 = false;
+  std::atomic<int32_t> 选择中{0};
+};
+
+}  // namespace judgelog

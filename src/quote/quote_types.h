@@ -1,0 +1,47 @@
+#pragma once
+// The records the quote feed passes around.
+#include <chrono>
+#include <string>
+
+namespace judgelog {
+
+struct 行情目标 {
+  std::string 品种;
+  std::string 平台;
+  std::string 账号;
+  std::string 地址;
+  std::string 密码;
+};
+
+using 时刻 = std::chrono::system_clock::time_point;  // zero (epoch) means none
+
+struct 腿行情 {
+  std::string 名称;  // "币安", "MT5" or empty
+  double 买价 = 0;
+  double 卖价 = 0;
+  double 买量 = 0;
+  double 卖量 = 0;
+  时刻 报价时刻{};
+  bool 有价 = false;
+};
+
+struct 行情快照 {
+  std::string 品种;
+  腿行情 币安;
+  腿行情 MT5;
+  double A多B空价差 = 0;
+  double B多A空价差 = 0;
+  bool 有价差 = false;
+  bool 有价 = false;
+  std::string 说明;
+};
+
+struct 任务开仓 {
+  std::string 方向;
+  bool 有开仓价差 = false;
+  double 开仓价差 = 0;
+};
+
+inline constexpr const char* 等待任务说明 = "行情：等待任务…";
+
+}  // namespace judgelog
