@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Shared by run.sh and test.sh: packages, the virtual display, the Wine prefix
+# inside the build tree and the persistent wineserver. Source it.
+JUDGELOG_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$JUDGELOG_ROOT/scripts/deps.sh"
+
+export WINEPREFIX="$JUDGELOG_ROOT/build/wineprefix"
+export WINEDEBUG=-all
+# Never wait for the Mono or Gecko installers: there is no network.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+export WINEARCH=win64
+
+JUDGELOG_LOGDIR="$JUDGELOG_ROOT/build/logs"
+judgelog_started_pids=()
+
+# Starts Xvfb on a free display when DISPLAY is unset (or forced with 1).
+judgelog_start_display() {
+  local force=${1:-0}
+  if [ -n "${DISPLAY:-}" ] && [ "$force" != 1 ]; then return 0; fi
+  mkdir -p "$JUDGELOG_LOGDIR"
+  local n
+  for n in $(seq 90 120); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
+    judgelog_started_pids+=($!)
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 50); do
+      [ -e "/tmp/.X11-unix/X$n" ] && return 0
+      sleep 0.1
+    done
+    echo "Xvfb did not start on :$n" >&2
+    return 1
+  done
+  echo "no free X display number" >&2
+  return 1
+}
+
+# Makes the Wine prefix once, with the UI font mapped to the installed CJK font.
+judgelog_prepare_prefix() {
+  mkdir -p "$JUDGELOG_LOGDIR"
+  if [ ! -f "$WINEPREFIX/.judgelog-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot -i </dev/null >"$JUDGELOG_LOGDIR/wineboot.log" 2>&1 || true
+    wineserver -w
+    local reg="$JUDGELOG_ROOT/build/fonts.reg"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Microsoft YaHei UI"="WenQuanYi Micro Hei"\r\n' >"$reg"
+    wine regedit "$reg" </dev/null >>"$JUDGELOG_LOGDIR/wineboot.log" 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.judgelog-ready"
+  fi
+}
+
+# A persistent wineserver makes every later Wine start fast.
+judgelog_start_wineserver() {
+  wineserver -p </dev/null >"$JUDGELOG_LOGDIR/wineserver.log" 2>&1
+}
+
+# Ends everything this script started; safe to call twice.
+judgelog_stop_all() {
+  wineserver -k >/dev/null 2>&1 || true
+  local p
+  for p in "${judgelog_started_pids[@]}"; do
+    kill "$p" >/dev/null 2>&1 || true
+  done
+  for p in "${judgelog_started_pids[@]}"; do
+    wait "$p" >/dev/null 2>&1 || true
+  done
+  judgelog_started_pids=()
+}

@@ -1,0 +1,50 @@
+// Start-up of the viewer: single instance, drawing set-up, window, worker
+// threads, message loop.
+#include <windows.h>
+
+#include <thread>
+
+#include "app/app_context.h"
+#include "app/message_router.h"
+#include "app/pipe_server_win.h"
+#include "app/window_messenger_win.h"
+#include "common/product_texts.h"
+#include "ui/input/window_proc_win.h"
+#include "ui/paint/drawing_resources_win.h"
+#include "ui/paint/window_win.h"
+
+using namespace judgelog;
+
+namespace {
+
+void 消息循环() {
+  MSG 消息{};
+  for (;;) {
+    const int 结果 = static_cast<int>(GetMessageW(&消息, nullptr, 0, 0));
+    if (结果 <= 0) return;  // WM_QUIT, or -1 on failure
+    TranslateMessage(&消息);
+    DispatchMessageW(&消息);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // The handle stays open for the life of the process.
+  HANDLE 互斥 = CreateMutexW(nullptr, FALSE, 单实例互斥名);
+  if (互斥 != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) ExitProcess(0);
+
+  // Lives until ExitProcess; never destroyed, so no worker races a destructor.
+  static Win32信使 信使;
+  static 绘图资源 资源;
+  if (!初始化绘图(资源)) ExitProcess(1);
+  static 应用上下文 应用(信使, nullptr);
+  装配窗口过程(应用, 资源, 信使);
+  if (!起窗口(资源, 窗口过程, 信使)) ExitProcess(1);
+
+  std::thread([] { 起管道服务([](std::string_view 行) { 处理消息(应用, 行); }); }).detach();
+
+  消息循环();
+  // Worker threads are not joined: they hold nothing that must be saved.
+  ExitProcess(0);
+}

@@ -1,0 +1,43 @@
+#include "app/pipe_server_win.h"
+
+#include <memory>
+
+#include "app/line_framer.h"
+#include "common/product_texts.h"
+
+namespace judgelog {
+
+void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理) {
+  行分帧器 帧(处理);
+  for (;;) {
+    DWORD 数 = 0;
+    const BOOL 成 = ReadFile(管道, 缓冲, 管道读块, &数, nullptr);
+    if (数 > 0) 帧.喂入(缓冲, 数);
+    // Every error ends the connection alike; a client that leaves shows as
+    // ERROR_BROKEN_PIPE. An unfinished last line dies with the framer.
+    if (!成) return;
+  }
+}
+
+void 起管道服务(const 管道行处理& 处理) {
+  auto 缓冲 = std::make_unique<char[]>(管道读块);
+  for (;;) {
+    // Only local processes may write the log.
+    HANDLE 管道 = CreateNamedPipeW(管道名, PIPE_ACCESS_INBOUND,
+                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                                   1, 管道读块, 管道入缓冲, 0, nullptr);
+    if (管道 == nullptr || 管道 == INVALID_HANDLE_VALUE) {
+      Sleep(1000);
+      continue;
+    }
+    if (!ConnectNamedPipe(管道, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) {
+      CloseHandle(管道);
+      continue;
+    }
+    读管道(管道, 缓冲.get(), 处理);
+    DisconnectNamedPipe(管道);
+    CloseHandle(管道);
+  }
+}
+
+}  // namespace judgelog

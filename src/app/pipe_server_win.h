@@ -1,0 +1,21 @@
+#pragma once
+// The named pipe the engine writes into: one instance, one client at a time.
+#include <windows.h>
+
+#include <functional>
+#include <string_view>
+
+namespace judgelog {
+
+inline constexpr DWORD 管道读块 = 64 * 1024;
+inline constexpr DWORD 管道入缓冲 = 1024 * 1024;
+
+using 管道行处理 = std::function<void(std::string_view)>;
+
+// Serves one connection until it ends, handing each non-blank line on in order.
+void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理);
+
+// Body of the pipe thread; never returns.
+[[noreturn]] void 起管道服务(const 管道行处理& 处理);
+
+}  // namespace judgelog

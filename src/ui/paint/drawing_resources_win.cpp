@@ -1,0 +1,26 @@
+#include "ui/paint/drawing_resources_win.h"
+
+namespace judgelog {
+
+bool 初始化绘图(绘图资源& 资源) {
+  资源.屏幕 = nullptr;
+  资源.屏幕 = GetDC(nullptr);
+  if (资源.屏幕 == nullptr) return false;
+  资源.测量 = CreateCompatibleDC(资源.屏幕);
+  资源.字体 = CreateFontW(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, L"Microsoft YaHei UI");
+  if (资源.字体 == nullptr) return false;
+  if (资源.测量 != nullptr) SelectObject(资源.测量, 资源.字体);
+  资源.背景刷 = CreateSolidBrush(0x1B1B1B);
+  资源.强调刷 = CreateSolidBrush(0x784F26);
+  资源.工具栏刷 = CreateSolidBrush(0x222222);
+  资源.按钮刷 = CreateSolidBrush(0x303030);
+  资源.行情条刷 = CreateSolidBrush(0x1E1E1E);
+  return true;
+}
+
+void 填充(HDC dc, const RECT& 区, HBRUSH 刷) {
+  if (刷 != nullptr) FillRect(dc, &区, 刷);
+}
+
+}  // namespace judgelog

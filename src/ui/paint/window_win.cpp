@@ -1,0 +1,45 @@
+#include "ui/paint/window_win.h"
+
+#include <string>
+
+#include "app/window_messenger_win.h"
+#include "common/build_settings.h"
+#include "common/product_texts.h"
+#include "common/text.h"
+#include "ui/paint/window_placement.h"
+
+namespace judgelog {
+
+void 摆到右上(HWND 窗口) {
+  RECT 工作区{};
+  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0)) return;
+  const 窗口位置 位 = 右上位置(工作区.right, 工作区.top);
+  SetWindowPos(窗口, nullptr, 位.x, 位.y, 窗口宽, 窗口高, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) {
+  HINSTANCE 实例 = GetModuleHandleW(nullptr);
+  const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
+
+  WNDCLASSEXW 类{};
+  类.cbSize = sizeof(类);
+  类.style = CS_VREDRAW | CS_HREDRAW;
+  类.lpfnWndProc = 过程;
+  类.hInstance = 实例;
+  类.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  类.hbrBackground = 资源.背景刷;
+  类.lpszClassName = 窗口类名;
+  if (RegisterClassExW(&类) == 0) return false;
+
+  HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
+                              WS_OVERLAPPEDWINDOW | WS_VSCROLL, CW_USEDEFAULT, CW_USEDEFAULT, 窗口宽, 窗口高,
+                              nullptr, nullptr, 实例, nullptr);
+  if (窗口 == nullptr) return false;
+  信使.设窗口(窗口);
+  摆到右上(窗口);
+  ShowWindow(窗口, SW_SHOW);
+  UpdateWindow(窗口);
+  return true;
+}
+
+}  // namespace judgelog

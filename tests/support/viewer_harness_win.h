@@ -1,0 +1,94 @@
+#pragma once
+// Drives the real judgelog.exe for end-to-end tests: starts it, finds its
+// window, writes to its pipe as the engine would, reads title and pixels,
+// sends real input.
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace judgelog::e2e {
+
+// Path of the judgelog.exe built beside the tests.
+std::wstring 查看器路径();
+
+class 查看器 {
+ public:
+  // Starts the viewer and waits (up to 15 s) for its window; null on failure.
+  static std::unique_ptr<查看器> 启动();
+  ~查看器();  // ends the process if it still runs
+  查看器(const 查看器&) = delete;
+  查看器& operator=(const 查看器&) = delete;
+
+  HWND 窗口() const { return 窗口_; }
+  DWORD 进程号() const { return 进程号_; }
+  std::wstring 标题() const;
+  // Polls until the title equals the text; false after the time limit.
+  bool 等待标题(const std::wstring& 期望, int 毫秒 = 5000) const;
+  // The exit code, or -1 if the process still runs after the time limit.
+  int 等待退出(int 毫秒);
+  void 结束();
+
+ private:
+  查看器() = default;
+  HANDLE 进程_ = nullptr;
+  DWORD 进程号_ = 0;
+  HWND 窗口_ = nullptr;
+};
+
+// Finds a top-level window of the viewer's class (any process).
+HWND 找查看器窗口();
+
+// A client of the viewer's pipe.
+class 管道客户 {
+ public:
+  // Connects, retrying until the time limit; null when no pipe instance accepts.
+  static std::unique_ptr<管道客户> 连接(int 毫秒 = 5000);
+  // Tries once: null when the pipe is busy or absent.
+  static std::unique_ptr<管道客户> 试连接();
+  ~管道客户();
+  管道客户(const 管道客户&) = delete;
+  管道客户& operator=(const 管道客户&) = delete;
+
+  bool 写(std::string_view 字节);
+  bool 写行(std::string_view json) { return 写(std::string(json) + "\n"); }
+  void 关闭();
+
+ private:
+  explicit 管道客户(HANDLE h) : 管道_(h) {}
+  HANDLE 管道_;
+};
+
+// UTF-8 -> UTF-16 for expectations written as UTF-8 literals.
+std::wstring 宽(std::string_view utf8);
+
+// Captures the window's client area from the screen as 0x00RRGGBB words, row
+// by row from the top; empty on failure. The window is brought to the front.
+struct 截图 {
+  int 宽 = 0;
+  int 高 = 0;
+  std::vector<uint32_t> 像素;
+  uint32_t at(int x, int y) const { return 像素[static_cast<size_t>(y) * 宽 + x]; }
+};
+截图 截取客户区(HWND 窗口);
+// Saves a capture as a 24-bit BMP (for looking at it by hand).
+bool 存BMP(const 截图& 图, const std::wstring& 路径);
+
+// Real input through SendInput, in client coordinates of the window.
+void 按键(WORD 虚键, bool 带Ctrl = false);
+void 左键拖动(HWND 窗口, POINT 起, POINT 止);
+void 左键单击(HWND 窗口, POINT 点);
+void 右键单击(HWND 窗口, POINT 点);
+void 滚轮(HWND 窗口, POINT 点, int 增量);
+
+// Lets the viewer process pending messages: waits the given time.
+void 等待(int 毫秒);
+
+// Clipboard text, or nullopt-like empty with ok=false when there is none.
+bool 读剪贴板(std::wstring& 文);
+void 设剪贴板(const std::wstring& 文);
+
+}  // namespace judgelog::e2e
