@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need; does
 # nothing when they are all present. Sourced by run.sh and test.sh.
 judgelog_packages=(
-  cmake ninja-build g++ clang
+  cmake ninja-build g++ clang python3
   g++-mingw-w64-x86-64-posix
   wine wine64 xvfb x11-utils imagemagick fonts-wqy-microhei
   redis-server libhiredis-dev

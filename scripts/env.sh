@@ -68,3 +68,21 @@ judgelog_stop_all() {
   done
   judgelog_started_pids=()
 }
+
+# A redis-server on a free loopback port for tests that cannot start their
+# own (the Windows tests under Wine); its address goes to JUDGELOG_TEST_REDIS.
+judgelog_start_redis_for_tests() {
+  mkdir -p "$JUDGELOG_LOGDIR"
+  local port
+  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+  redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no \
+    </dev/null >"$JUDGELOG_LOGDIR/redis-tests.log" 2>&1 &
+  judgelog_started_pids+=($!)
+  local i
+  for i in $(seq 1 50); do
+    redis-cli -p "$port" ping >/dev/null 2>&1 && { export JUDGELOG_TEST_REDIS="127.0.0.1:$port"; return 0; }
+    sleep 0.1
+  done
+  echo "redis-server did not start" >&2
+  return 1
+}

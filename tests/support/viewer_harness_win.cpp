@@ -1,0 +1,337 @@
+#include "support/viewer_harness_win.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "common/product_texts.h"
+#include "common/text.h"
+
+namespace judgelog::e2e {
+namespace {
+
+std::wstring 转W(const std::u16string& s) { return std::wstring(s.begin(), s.end()); }
+
+std::wstring Unix转Windows路径(std::string p) {
+  // Wine maps the Unix root to drive Z:.
+  for (auto& c : p)
+    if (c == '/') c = '\\';
+  return L"Z:" + 宽(p);
+}
+
+struct 找窗口上下文 {
+  DWORD 进程号;
+  HWND 结果;
+};
+
+BOOL CALLBACK 找进程窗口(HWND 窗口, LPARAM l) {
+  auto* 上下文 = reinterpret_cast<找窗口上下文*>(l);
+  wchar_t 类名[64]{};
+  GetClassNameW(窗口, 类名, 64);
+  if (std::wstring(类名) != 窗口类名) return TRUE;
+  DWORD 进程号 = 0;
+  GetWindowThreadProcessId(窗口, &进程号);
+  if (上下文->进程号 != 0 && 进程号 != 上下文->进程号) return TRUE;
+  上下文->结果 = 窗口;
+  return FALSE;
+}
+
+void 发输入(INPUT* 输入, UINT 数) { SendInput(数, 输入, sizeof(INPUT)); }
+
+POINT 屏幕点(HWND 窗口, POINT 点) {
+  ClientToScreen(窗口, &点);
+  return 点;
+}
+
+void 移鼠标(POINT 屏) {
+  // Absolute coordinates are normalised to 0..65535 over the primary screen.
+  const int 宽度 = GetSystemMetrics(SM_CXSCREEN);
+  const int 高度 = GetSystemMetrics(SM_CYSCREEN);
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dx = static_cast<LONG>((屏.x * 65535LL + 宽度 / 2) / (宽度 - 1));
+  in.mi.dy = static_cast<LONG>((屏.y * 65535LL + 高度 / 2) / (高度 - 1));
+  in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  发输入(&in, 1);
+}
+
+void 鼠标键(DWORD 标志, DWORD 数据 = 0) {
+  INPUT in{};
+  in.type = INPUT_MOUSE;
+  in.mi.dwFlags = 标志;
+  in.mi.mouseData = 数据;
+  发输入(&in, 1);
+}
+
+}  // namespace
+
+std::wstring 宽(std::string_view utf8) { return 转W(转宽(utf8)); }
+
+std::wstring 查看器路径() { return Unix转Windows路径(std::string(JUDGELOG_BINARY_DIR) + "/bin/judgelog.exe"); }
+
+HWND 找查看器窗口() {
+  找窗口上下文 上下文{0, nullptr};
+  EnumWindows(找进程窗口, reinterpret_cast<LPARAM>(&上下文));
+  return 上下文.结果;
+}
+
+std::unique_ptr<查看器> 查看器::启动() {
+  std::unique_ptr<查看器> v(new 查看器());
+  std::wstring 命令行 = L"\"" + 查看器路径() + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof(si);
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
+    return nullptr;
+  }
+  CloseHandle(pi.hThread);
+  v->进程_ = pi.hProcess;
+  v->进程号_ = pi.dwProcessId;
+  for (int i = 0; i < 300; ++i) {
+    找窗口上下文 上下文{v->进程号_, nullptr};
+    EnumWindows(找进程窗口, reinterpret_cast<LPARAM>(&上下文));
+    if (上下文.结果 != nullptr && IsWindowVisible(上下文.结果)) {
+      v->窗口_ = 上下文.结果;
+      // Let the pipe thread create its first instance.
+      等待(200);
+      return v;
+    }
+    if (WaitForSingleObject(v->进程_, 0) == WAIT_OBJECT_0) break;
+    Sleep(50);
+  }
+  std::fprintf(stderr, "viewer window did not appear\n");
+  return nullptr;
+}
+
+查看器::~查看器() {
+  结束();
+  if (进程_ != nullptr) CloseHandle(进程_);
+}
+
+void 查看器::结束() {
+  if (进程_ != nullptr && WaitForSingleObject(进程_, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(进程_, 9);
+    WaitForSingleObject(进程_, 5000);
+  }
+}
+
+std::wstring 查看器::标题() const {
+  wchar_t 文[1024]{};
+  // WM_GETTEXT through a timeout, so a hung viewer cannot hang the test.
+  DWORD_PTR 长 = 0;
+  if (!SendMessageTimeoutW(窗口_, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(文), SMTO_ABORTIFHUNG, 2000, &长))
+    return L"";
+  return std::wstring(文);
+}
+
+bool 查看器::等待标题(const std::wstring& 期望, int 毫秒) const {
+  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
+  while (std::chrono::steady_clock::now() < 止) {
+    if (标题() == 期望) return true;
+    Sleep(20);
+  }
+  return 标题() == 期望;
+}
+
+int 查看器::等待退出(int 毫秒) {
+  if (WaitForSingleObject(进程_, static_cast<DWORD>(毫秒)) != WAIT_OBJECT_0) return -1;
+  DWORD 码 = 0;
+  GetExitCodeProcess(进程_, &码);
+  return static_cast<int>(码);
+}
+
+std::unique_ptr<管道客户> 管道客户::试连接() {
+  HANDLE h = CreateFileW(管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return nullptr;
+  return std::unique_ptr<管道客户>(new 管道客户(h));
+}
+
+std::unique_ptr<管道客户> 管道客户::连接(int 毫秒) {
+  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
+  for (;;) {
+    if (auto c = 试连接()) return c;
+    if (std::chrono::steady_clock::now() >= 止) return nullptr;
+    Sleep(20);
+  }
+}
+
+管道客户::~管道客户() { 关闭(); }
+
+bool 管道客户::写(std::string_view 字节) {
+  while (!字节.empty()) {
+    DWORD 写了 = 0;
+    if (!WriteFile(管道_, 字节.data(), static_cast<DWORD>(字节.size()), &写了, nullptr)) return false;
+    字节.remove_prefix(写了);
+  }
+  return true;
+}
+
+void 管道客户::关闭() {
+  if (管道_ != INVALID_HANDLE_VALUE && 管道_ != nullptr) {
+    FlushFileBuffers(管道_);
+    CloseHandle(管道_);
+  }
+  管道_ = nullptr;
+}
+
+截图 截取客户区(HWND 窗口) {
+  截图 图;
+  RECT 区{};
+  if (!GetClientRect(窗口, &区)) return 图;
+  SetForegroundWindow(窗口);
+  POINT 原点{0, 0};
+  ClientToScreen(窗口, &原点);
+  const int w = 区.right, h = 区.bottom;
+  if (w <= 0 || h <= 0) return 图;
+  HDC 屏 = GetDC(nullptr);
+  HDC 内存 = CreateCompatibleDC(屏);
+  BITMAPINFO 信息{};
+  信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  信息.bmiHeader.biWidth = w;
+  信息.bmiHeader.biHeight = -h;  // top-down rows
+  信息.bmiHeader.biPlanes = 1;
+  信息.bmiHeader.biBitCount = 32;
+  信息.bmiHeader.biCompression = BI_RGB;
+  void* 位 = nullptr;
+  HBITMAP 图位 = CreateDIBSection(屏, &信息, DIB_RGB_COLORS, &位, nullptr, 0);
+  if (图位 != nullptr) {
+    HGDIOBJ 旧 = SelectObject(内存, 图位);
+    BitBlt(内存, 0, 0, w, h, 屏, 原点.x, 原点.y, SRCCOPY);
+    GdiFlush();
+    图.宽 = w;
+    图.高 = h;
+    const auto* p = static_cast<const uint32_t*>(位);
+    图.像素.assign(p, p + static_cast<size_t>(w) * h);
+    for (auto& v : 图.像素) v &= 0x00FFFFFF;
+    SelectObject(内存, 旧);
+    DeleteObject(图位);
+  }
+  DeleteDC(内存);
+  ReleaseDC(nullptr, 屏);
+  return 图;
+}
+
+bool 存BMP(const 截图& 图, const std::wstring& 路径) {
+  FILE* f = _wfopen(路径.c_str(), L"wb");
+  if (f == nullptr) return false;
+  const int 行字节 = (图.宽 * 3 + 3) & ~3;
+  BITMAPFILEHEADER 文件头{};
+  BITMAPINFOHEADER 信息头{};
+  文件头.bfType = 0x4D42;
+  文件头.bfOffBits = sizeof(文件头) + sizeof(信息头);
+  文件头.bfSize = 文件头.bfOffBits + 行字节 * 图.高;
+  信息头.biSize = sizeof(信息头);
+  信息头.biWidth = 图.宽;
+  信息头.biHeight = -图.高;
+  信息头.biPlanes = 1;
+  信息头.biBitCount = 24;
+  fwrite(&文件头, sizeof(文件头), 1, f);
+  fwrite(&信息头, sizeof(信息头), 1, f);
+  std::vector<unsigned char> 行(static_cast<size_t>(行字节), 0);
+  for (int y = 0; y < 图.高; ++y) {
+    for (int x = 0; x < 图.宽; ++x) {
+      const uint32_t v = 图.at(x, y);
+      行[x * 3 + 0] = v & 0xFF;
+      行[x * 3 + 1] = (v >> 8) & 0xFF;
+      行[x * 3 + 2] = (v >> 16) & 0xFF;
+    }
+    fwrite(行.data(), 1, 行.size(), f);
+  }
+  fclose(f);
+  return true;
+}
+
+void 按键(WORD 虚键, bool 带Ctrl) {
+  INPUT in[4]{};
+  int n = 0;
+  auto 键 = [&](WORD vk, bool 抬起) {
+    in[n].type = INPUT_KEYBOARD;
+    in[n].ki.wVk = vk;
+    in[n].ki.dwFlags = 抬起 ? KEYEVENTF_KEYUP : 0;
+    ++n;
+  };
+  if (带Ctrl) 键(VK_CONTROL, false);
+  键(虚键, false);
+  键(虚键, true);
+  if (带Ctrl) 键(VK_CONTROL, true);
+  发输入(in, static_cast<UINT>(n));
+  等待(100);
+}
+
+void 左键单击(HWND 窗口, POINT 点) {
+  SetForegroundWindow(窗口);
+  移鼠标(屏幕点(窗口, 点));
+  等待(30);
+  鼠标键(MOUSEEVENTF_LEFTDOWN);
+  等待(30);
+  鼠标键(MOUSEEVENTF_LEFTUP);
+  等待(100);
+}
+
+void 左键拖动(HWND 窗口, POINT 起, POINT 止) {
+  SetForegroundWindow(窗口);
+  移鼠标(屏幕点(窗口, 起));
+  等待(30);
+  鼠标键(MOUSEEVENTF_LEFTDOWN);
+  等待(30);
+  for (int i = 1; i <= 5; ++i) {
+    POINT p{起.x + (止.x - 起.x) * i / 5, 起.y + (止.y - 起.y) * i / 5};
+    移鼠标(屏幕点(窗口, p));
+    等待(20);
+  }
+  鼠标键(MOUSEEVENTF_LEFTUP);
+  等待(100);
+}
+
+void 右键单击(HWND 窗口, POINT 点) {
+  SetForegroundWindow(窗口);
+  移鼠标(屏幕点(窗口, 点));
+  等待(30);
+  鼠标键(MOUSEEVENTF_RIGHTDOWN);
+  等待(30);
+  鼠标键(MOUSEEVENTF_RIGHTUP);
+  等待(200);
+}
+
+void 滚轮(HWND 窗口, POINT 点, int 增量) {
+  SetForegroundWindow(窗口);
+  移鼠标(屏幕点(窗口, 点));
+  等待(30);
+  鼠标键(MOUSEEVENTF_WHEEL, static_cast<DWORD>(增量));
+  等待(100);
+}
+
+void 等待(int 毫秒) { std::this_thread::sleep_for(std::chrono::milliseconds(毫秒)); }
+
+bool 读剪贴板(std::wstring& 文) {
+  文.clear();
+  for (int i = 0; i < 10 && !OpenClipboard(nullptr); ++i) Sleep(20);
+  HANDLE h = GetClipboardData(CF_UNICODETEXT);
+  bool 有 = false;
+  if (h != nullptr) {
+    if (const auto* p = static_cast<const wchar_t*>(GlobalLock(h))) {
+      文 = p;
+      有 = true;
+      GlobalUnlock(h);
+    }
+  }
+  CloseClipboard();
+  return 有;
+}
+
+void 设剪贴板(const std::wstring& 文) {
+  for (int i = 0; i < 10 && !OpenClipboard(nullptr); ++i) Sleep(20);
+  EmptyClipboard();
+  const size_t 字节 = (文.size() + 1) * sizeof(wchar_t);
+  HGLOBAL m = GlobalAlloc(GMEM_MOVEABLE, 字节);
+  if (m != nullptr) {
+    std::memcpy(GlobalLock(m), 文.c_str(), 字节);
+    GlobalUnlock(m);
+    if (SetClipboardData(CF_UNICODETEXT, m) == nullptr) GlobalFree(m);
+  }
+  CloseClipboard();
+}
+
+}  // namespace judgelog::e2e
