@@ -1,0 +1,34 @@
+#pragma once
+// The few window-system calls the interaction logic makes, behind one seam:
+// focus and mouse capture for a drag, the clipboard, and a modal popup menu.
+// The Win32 side calls user32; tests record the calls and pick menu items.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/input/clipboard_text.h"
+
+namespace judgelog {
+
+struct 菜单项 {
+  int32_t 命令 = 0;  // 0 for a separator
+  std::string 文;    // UTF-8; empty for a separator
+  bool 勾 = false;
+  bool 分隔 = false;
+  friend bool operator==(const 菜单项&, const 菜单项&) = default;
+};
+
+class 输入平台 {
+ public:
+  virtual ~输入平台() = default;
+  // Keyboard focus to the window, then the mouse capture.
+  virtual void 取焦点并捕获() = 0;
+  virtual void 释放捕获() = 0;
+  // True when the clipboard now holds the text; callers ignore it.
+  virtual bool 复制到剪贴板(const 复制稿& 稿) = 0;
+  // Shows the items at the mouse cursor and waits for the user; the picked
+  // command, or 0 when dismissed or when no menu could be made.
+  virtual int32_t 弹菜单(const std::vector<菜单项>& 项) = 0;
+};
+
+}  // namespace judgelog

@@ -1,0 +1,91 @@
+#include "ui/input/menus.h"
+
+#include <string>
+
+#include "app/app_context.h"
+#include "common/ui_effects.h"
+#include "ui/input/scrolling.h"
+#include "ui/input/selection_actions.h"
+
+namespace judgelog {
+namespace {
+
+菜单项 文项(int32_t 命令, std::string 文, bool 勾 = false) { return {命令, std::move(文), 勾, false}; }
+菜单项 分隔() { return {0, {}, false, true}; }
+
+}  // namespace
+
+std::vector<菜单项> 日志菜单项(应用上下文& 应用) {
+  const int64_t 上限 = 应用.日志.访问()->每类上限;
+  return {
+      文项(命令_复制选中, "复制选中"),
+      文项(命令_全选, "全选"),
+      文项(命令_复制全部, "复制全部"),
+      文项(命令_清空日志, "清空日志"),
+      分隔(),
+      文项(命令_跳到最新, "跳到最新"),
+      分隔(),
+      文项(命令_保留50, "每类保留 50 条（滚动）", 上限 <= 50),
+      文项(命令_保留100, "每类保留 100 条（滚动）", 上限 > 50),
+  };
+}
+
+std::vector<菜单项> 行情菜单项(应用上下文& 应用) {
+  const int32_t 间隔 = 应用.轮询.间隔毫秒.load();
+  std::vector<菜单项> 项;
+  for (size_t i = 0; i < 间隔选项.size(); ++i) {
+    项.push_back(文项(命令_间隔首 + static_cast<int32_t>(i), std::to_string(间隔选项[i]) + " 毫秒",
+                      间隔选项[i] == 间隔));
+  }
+  项.push_back(分隔());
+  项.push_back(文项(命令_暂停刷新, "暂停刷新", 应用.轮询.暂停.load() == 1));
+  项.push_back(文项(命令_立即刷新, "立即刷新一次"));
+  return 项;
+}
+
+void 执行日志命令(交互环境& 环境, int32_t 命令) {
+  应用上下文& 应用 = 环境.应用;
+  switch (命令) {
+    case 命令_复制选中: 环境.平台.复制到剪贴板(取选中稿(应用)); break;
+    case 命令_全选: 全选日志(应用, 环境.效果); break;
+    case 命令_复制全部: 环境.平台.复制到剪贴板(取全部稿(应用)); break;
+    case 命令_清空日志: 清空并重绘(应用, 环境.效果); break;
+    case 命令_跳到最新: 滚到最新(应用, 环境.效果); break;
+    case 命令_保留50:
+    case 命令_保留100:
+      应用.日志.设每类上限(命令 == 命令_保留50 ? 50 : 100, 应用.区.客户区高());
+      环境.效果.刷新滚动条();
+      环境.效果.请求重绘();
+      break;
+    default: break;
+  }
+}
+
+void 执行行情命令(交互环境& 环境, int32_t 命令) {
+  轮询控制& 轮询 = 环境.应用.轮询;
+  if (命令 >= 命令_间隔首 && 命令 < 命令_间隔首 + static_cast<int32_t>(间隔选项.size())) {
+    轮询.间隔毫秒.exchange(static_cast<int32_t>(间隔选项[static_cast<size_t>(命令 - 命令_间隔首)]));
+  } else if (命令 == 命令_暂停刷新) {
+    // Only the UI thread writes the flag, so a read then a store is enough.
+    轮询.暂停.exchange(轮询.暂停.load() == 1 ? 0 : 1);
+  } else if (命令 == 命令_立即刷新) {
+    轮询.暂停.exchange(0);
+  } else {
+    return;
+  }
+  环境.应用.行情.唤醒行情();
+  环境.效果.请求重绘();
+}
+
+void 弹右键菜单(交互环境& 环境) { 执行日志命令(环境, 环境.平台.弹菜单(日志菜单项(环境.应用))); }
+
+void 弹行情菜单(交互环境& 环境) { 执行行情命令(环境, 环境.平台.弹菜单(行情菜单项(环境.应用))); }
+
+void 清空并重绘(应用上下文& 应用, 界面效果& 效果) {
+  应用.日志.访问()->清空日志();
+  应用.选区.激活 = false;
+  效果.刷新滚动条();
+  效果.请求重绘();
+}
+
+}  // namespace judgelog

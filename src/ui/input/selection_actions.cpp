@@ -1,0 +1,155 @@
+#include "ui/input/selection_actions.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/app_context.h"
+#include "common/ui_effects.h"
+#include "ui/input/input_platform.h"
+#include "ui/input/scrolling.h"
+#include "ui/input/selection.h"
+
+namespace judgelog {
+namespace {
+
+constexpr int32_t 首行顶y = 58;
+constexpr int32_t 行高px = 21;
+
+// One line of a copy with its slice limits.
+struct 待切行 {
+  行指针 行;
+  int64_t s0, u0, s1, u1;
+};
+
+复制稿 切成稿(const std::vector<待切行>& 行们) {
+  复制稿 稿;
+  稿.行.reserve(行们.size());
+  for (const 待切行& 一 : 行们) {
+    稿.行.push_back(一.行 ? 切行片段(*一.行, 一.s0, 一.u0, 一.s1, 一.u1) : std::vector<色段>{});
+  }
+  return 稿;
+}
+
+int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->片段.size()) - 1 : -1; }
+
+}  // namespace
+
+命中结果 命中(应用上下文& 应用, int32_t x, int32_t y) {
+  auto 态 = 应用.日志.访问();
+  const int64_t n = 态->显示数();
+  if (n <= 0) return {};
+  int64_t k = (y - 首行顶y) / 行高px;
+  if (k < 0) k = 0;
+  const int64_t 可视 = 可视行数(应用);
+  if (k >= 可视) k = 可视 - 1;
+  int64_t p = 态->活.顶端行 + k;
+  if (p >= n) p = n - 1;
+  if (p < 0) p = 0;
+  const 行指针& 行 = 态->取显示行(p);
+  const 行内位置 位 = 行 ? 定位(*行, x) : 行内位置{};
+  return {{p, 位.片段, 位.单位}, true};
+}
+
+复制稿 取选中稿(应用上下文& 应用) {
+  const 选区范围 区 = 选区(应用.选区);
+  if (!区.激活) return {};
+  std::vector<待切行> 行们;
+  {
+    // Lines never change once made: keep them and cut them after the lock.
+    auto 态 = 应用.日志.访问();
+    const int64_t n = 态->显示数();
+    if (n == 0) return {};
+    const int64_t r0 = std::max<int64_t>(区.起.位置, 0);
+    const int64_t r1 = std::min<int64_t>(区.止.位置, n - 1);
+    for (int64_t p = r0; p <= r1; ++p) {
+      待切行 一{态->取显示行(p), 0, 0, 0, -1};
+      一.s1 = 末段(一.行);
+      if (p == r0) 一.s0 = 区.起.片段, 一.u0 = 区.起.单位;
+      if (p == r1) 一.s1 = 区.止.片段, 一.u1 = 区.止.单位;
+      行们.push_back(std::move(一));
+    }
+  }
+  return 切成稿(行们);
+}
+
+std::string 取选中文本(应用上下文& 应用) { return 稿文本(取选中稿(应用)); }
+
+复制稿 取全部稿(应用上下文& 应用) {
+  std::vector<待切行> 行们;
+  {
+    auto 态 = 应用.日志.访问();
+    const int64_t n = 态->显示数();
+    行们.reserve(static_cast<size_t>(n));
+    for (int64_t p = 0; p < n; ++p) {
+      const 行指针& 行 = 态->取显示行(p);
+      行们.push_back({行, 0, 0, 末段(行), -1});
+    }
+  }
+  return 切成稿(行们);
+}
+
+std::string 取全部文本(应用上下文& 应用) { return 稿文本(取全部稿(应用)); }
+
+void 全选日志(应用上下文& 应用, 界面效果& 效果) {
+  int64_t n;
+  行指针 最新;
+  {
+    auto 态 = 应用.日志.访问();
+    n = 态->显示数();
+    if (n > 0) {
+      最新 = 态->取显示行(n - 1);
+      态->活.贴底 = false;
+    }
+  }
+  if (n <= 0) {
+    清除选中(应用, 效果);
+    return;
+  }
+  选区状态& 选 = 应用.选区;
+  选.锚 = {0, 0, 0};
+  选.光标 = {n - 1, 0, 0};
+  if (最新 && !最新->片段.empty()) {
+    选.光标.片段 = static_cast<int64_t>(最新->片段.size()) - 1;
+    选.光标.单位 = 最新->片段.back().单位数();
+  }
+  选.激活 = !(选.锚 == 选.光标);
+  效果.请求重绘();
+}
+
+void 清除选中(应用上下文& 应用, 界面效果& 效果) {
+  应用.选区.激活 = false;
+  恢复贴底(应用, 效果);
+}
+
+void 拖动按下(交互环境& 环境, int32_t x, int32_t y) {
+  选区状态& 选 = 环境.应用.选区;
+  环境.平台.取焦点并捕获();
+  选.捕获 = true;
+  环境.应用.日志.访问()->活.贴底 = false;
+  选.选择中.exchange(1);
+  if (const 命中结果 中 = 命中(环境.应用, x, y); 中.成) 选.锚 = 选.光标 = 中.点;
+  选.激活 = false;
+  环境.效果.请求重绘();
+}
+
+void 拖动移动(交互环境& 环境, int32_t x, int32_t y) {
+  选区状态& 选 = 环境.应用.选区;
+  if (!选.捕获) return;
+  const 命中结果 中 = 命中(环境.应用, x, y);
+  if (!中.成) return;
+  选.光标 = 中.点;
+  选.激活 = !(选.光标 == 选.锚);
+  环境.效果.请求重绘();
+}
+
+void 拖动松开(交互环境& 环境) {
+  选区状态& 选 = 环境.应用.选区;
+  if (选.捕获) {
+    选.捕获 = false;
+    环境.平台.释放捕获();
+  }
+  选.选择中.exchange(0);
+  if (!选.激活) 恢复贴底(环境.应用, 环境.效果);
+}
+
+}  // namespace judgelog

@@ -1,0 +1,43 @@
+#pragma once
+// Selection on the shared state: hit testing against the display order, the
+// copied texts, select all, clear, and the three drag steps. UI thread only;
+// the log lock is taken inside and released before any window-system call.
+#include <cstdint>
+#include <string>
+
+#include "common/view_state.h"
+#include "ui/input/clipboard_text.h"
+#include "ui/input/interaction.h"
+
+namespace judgelog {
+
+struct 命中结果 {
+  选点 点;
+  bool 成 = false;  // false on an empty display
+};
+
+// The text position under client (x, y). Points above or below the log rows
+// hit the first or last visible row; nothing scrolls from here.
+命中结果 命中(应用上下文& 应用, int32_t x, int32_t y);
+
+// The selection, as coloured lines and as text ("\r\n" between lines).
+复制稿 取选中稿(应用上下文& 应用);
+std::string 取选中文本(应用上下文& 应用);
+
+// Every line the current filter shows, oldest first.
+复制稿 取全部稿(应用上下文& 应用);
+std::string 取全部文本(应用上下文& 应用);
+
+// Selects the whole display without moving the top line; on an empty display
+// it clears the selection instead.
+void 全选日志(应用上下文& 应用, 界面效果& 效果);
+
+// Drops the selection and returns to the newest rows.
+void 清除选中(应用上下文& 应用, 界面效果& 效果);
+
+// Drag steps, with client coordinates of the mouse message.
+void 拖动按下(交互环境& 环境, int32_t x, int32_t y);
+void 拖动移动(交互环境& 环境, int32_t x, int32_t y);
+void 拖动松开(交互环境& 环境);
+
+}  // namespace judgelog
