@@ -1,5 +1,7 @@
 #include "ui/paint/drawing_resources_win.h"
 
+#include "ui/paint/surface.h"
+
 namespace judgelog {
 
 bool 初始化绘图(绘图资源& 资源) {
@@ -11,11 +13,13 @@ bool 初始化绘图(绘图资源& 资源) {
                           CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, L"Microsoft YaHei UI");
   if (资源.字体 == nullptr) return false;
   if (资源.测量 != nullptr) SelectObject(资源.测量, 资源.字体);
-  资源.背景刷 = CreateSolidBrush(0x1B1B1B);
-  资源.强调刷 = CreateSolidBrush(0x784F26);
-  资源.工具栏刷 = CreateSolidBrush(0x222222);
-  资源.按钮刷 = CreateSolidBrush(0x303030);
-  资源.行情条刷 = CreateSolidBrush(0x1E1E1E);
+  // A brush that cannot be made stays null; fills with it are skipped.
+  资源.背景刷 = CreateSolidBrush(背景色);
+  资源.强调刷 = CreateSolidBrush(强调色);
+  资源.工具栏刷 = CreateSolidBrush(工具栏色);
+  资源.按钮刷 = CreateSolidBrush(按钮色);
+  资源.行情条刷 = CreateSolidBrush(行情条色);
+  资源.行情条底线刷 = CreateSolidBrush(行情条底线色);
   return true;
 }
 

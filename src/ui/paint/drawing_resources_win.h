@@ -15,6 +15,7 @@ struct 绘图资源 {
   HBRUSH 工具栏刷 = nullptr;
   HBRUSH 按钮刷 = nullptr;
   HBRUSH 行情条刷 = nullptr;
+  HBRUSH 行情条底线刷 = nullptr;  // the quote bar's bottom row
 };
 
 // False when the screen context or the font cannot be made.

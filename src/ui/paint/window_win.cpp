@@ -6,6 +6,7 @@
 #include "common/build_settings.h"
 #include "common/product_texts.h"
 #include "common/text.h"
+#include "ui/paint/window_icon_win.h"
 #include "ui/paint/window_placement.h"
 
 namespace judgelog {
@@ -21,11 +22,15 @@ bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) 
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
   const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
 
+  // A null icon leaves the class without one; nothing else changes.
+  HICON 图标 = 造窗口图标();
   WNDCLASSEXW 类{};
   类.cbSize = sizeof(类);
   类.style = CS_VREDRAW | CS_HREDRAW;
   类.lpfnWndProc = 过程;
   类.hInstance = 实例;
+  类.hIcon = 图标;
+  类.hIconSm = 图标;
   类.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   类.hbrBackground = 资源.背景刷;
   类.lpszClassName = 窗口类名;

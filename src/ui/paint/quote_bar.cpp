@@ -1,0 +1,104 @@
+#include "ui/paint/quote_bar.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/app_context.h"
+#include "common/text.h"
+#include "ui/paint/toolbar.h"
+
+namespace judgelog {
+namespace {
+
+constexpr uint32_t 亮字色 = 0xE6E6E6;
+constexpr uint32_t 分隔色 = 0x484848;
+constexpr uint32_t 标签色 = 0x27A2C9;
+constexpr uint32_t 名称色 = 0xC8C8C8;
+constexpr uint32_t 买色 = 0x80DE4A;
+constexpr uint32_t 卖色 = 0x7171F8;
+constexpr uint32_t 量色 = 0xA9A9A9;
+constexpr uint32_t 暗字色 = 0x8A8A8A;
+constexpr std::string_view 分隔 = " │ ";
+constexpr int32_t 无测量每单位宽 = 7;
+
+// to_chars rounds the exact binary value correctly, ties to even, the same on
+// every C runtime. Adding 0.0 turns -0 into +0, so a zero never reads "-0.00".
+std::string 定点(double v, int 位数) {
+  char 缓[400];
+  const auto r = std::to_chars(缓, 缓 + sizeof 缓, v + 0.0, std::chars_format::fixed, 位数);
+  if (r.ec != std::errc{}) return {};
+  return std::string(缓, r.ptr);
+}
+
+}  // namespace
+
+std::string 价位文(double v) { return 定点(v, v < 10 ? 4 : v < 100 ? 3 : 2); }
+std::string 量文(double v) { return 定点(v, v < 1000 ? 2 : 1); }
+std::string 价差文(double v) { return 定点(v, std::fabs(v) < 0.01 ? 4 : 2); }
+std::string 带符号价差文(double v) { return v >= 0 ? "+" + 价差文(v) : 价差文(v); }
+uint32_t 价差色(double v) { return v < 0 ? 卖色 : 买色; }
+std::string 开仓价差文(double v) { return 定点(v, 4); }
+
+int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint32_t 色) {
+  if (文.empty() || 含零字节(文)) return x;
+  const 宽串 码 = 转宽(文);
+  面.画字(x, y, 码, 色);
+  文本测量器* 测 = 面.测量器();
+  if (测 != nullptr && 测->可用()) return x + 测->测宽(码.data(), 码.size());
+  return x + 无测量每单位宽 * static_cast<int32_t>(码.size());
+}
+
+int32_t 画腿(绘图面& 面, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量) {
+  if (腿.名称.empty()) return x;
+  x = 画段(面, x, y, 腿.名称 + " ", 名称色);
+  if (!腿.有价) return 画段(面, x, y, "—", 暗字色);
+  x = 画段(面, x, y, "买", 买色);
+  x = 画段(面, x, y, 价位文(腿.买价) + " ", 买色);
+  x = 画段(面, x, y, "卖", 卖色);
+  x = 画段(面, x, y, 价位文(腿.卖价), 卖色);
+  if (显示量) {
+    x = 画段(面, x, y, " 量", 量色);
+    x = 画段(面, x, y, 量文(腿.买量) + "/" + 量文(腿.卖量), 量色);
+  }
+  return x;
+}
+
+void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, int32_t w) {
+  面.填充({0, 0, w, 22}, 画刷::行情条);
+  const int32_t y = 行情条字顶;
+  int32_t x = 8;
+  if (!快照.品种.empty()) {
+    x = 画段(面, x, y, 快照.品种, 亮字色);
+    x = 画段(面, x, y, 分隔, 分隔色);
+  }
+  if (开仓.有开仓价差) {
+    x = 画段(面, x, y, "开仓 ", 标签色);
+    x = 画段(面, x, y, 开仓价差文(开仓.开仓价差), 亮字色);
+    if (!开仓.方向.empty()) x = 画段(面, x, y, " " + 开仓.方向, 名称色);
+    x = 画段(面, x, y, 分隔, 分隔色);
+  }
+  if (!快照.有价) {
+    提示字(面, x, y, 快照.说明.empty() ? std::string_view(等待任务说明) : std::string_view(快照.说明), 暗字色);
+  } else {
+    x = 画腿(面, x, y, 快照.币安, true);
+    x = 画段(面, x, y, 分隔, 分隔色);
+    x = 画腿(面, x, y, 快照.MT5, false);
+    if (快照.有价差) {
+      x = 画段(面, x, y, 分隔, 分隔色);
+      x = 画段(面, x, y, "B多A空 ", 标签色);
+      x = 画段(面, x, y, 带符号价差文(快照.B多A空价差), 价差色(快照.B多A空价差));
+      x = 画段(面, x, y, 分隔, 分隔色);
+      x = 画段(面, x, y, "A多B空 ", 标签色);
+      画段(面, x, y, 带符号价差文(快照.A多B空价差), 价差色(快照.A多B空价差));
+    }
+  }
+  面.填充({0, 21, w, 22}, 画刷::行情条底线);
+}
+
+void 画行情条(绘图面& 面, 应用上下文& 应用, int32_t w) {
+  const 行情快照 快照 = 应用.行情.取快照();
+  const 任务开仓 开仓 = 应用.行情.取任务开仓();
+  画行情条(面, 快照, 开仓, w);
+}
+
+}  // namespace judgelog

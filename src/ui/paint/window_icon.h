@@ -1,0 +1,14 @@
+#pragma once
+// The window's 32 × 32 icon, drawn by program: a face on a brown gradient.
+#include <array>
+#include <cstdint>
+
+namespace judgelog {
+
+inline constexpr int 图标边长 = 32;
+
+// Pixel words 0x00RRGGBB, row by row from the top: pixel (x, y) is word
+// y * 32 + x, the order in which CreateIcon reads its colour bits.
+std::array<uint32_t, 图标边长 * 图标边长> 图标像素();
+
+}  // namespace judgelog
