@@ -13,7 +13,9 @@ struct 行情目标 {
   std::string 密码;
 };
 
-using 时刻 = std::chrono::system_clock::time_point;  // zero (epoch) means none
+// Wall-clock time in microseconds: wide enough for any quote time the cache
+// may hold in seconds (10^12 seconds included), fine enough to order quotes.
+using 时刻 = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
 
 struct 腿行情 {
   std::string 名称;  // "币安", "MT5" or empty
