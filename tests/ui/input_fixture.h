@@ -1,0 +1,107 @@
+#pragma once
+// Shared by the interaction tests: a program state with lines placed straight
+// into the ring, a recording of the effects asked of the window, and a
+// window-system seam that records focus, capture, copies and menus.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_context.h"
+#include "common/text.h"
+#include "common/ui_effects.h"
+#include "support/fakes.h"
+#include "ui/input/input_platform.h"
+#include "ui/input/interaction.h"
+
+namespace judgelog::test {
+
+class 记录效果 : public 界面效果 {
+ public:
+  void 刷新滚动条() override { ++滚动条数; }
+  void 请求重绘() override { ++重绘数; }
+  int 滚动条数 = 0;
+  int 重绘数 = 0;
+};
+
+class 记录平台 : public 输入平台 {
+ public:
+  void 取焦点并捕获() override { 调用.push_back("焦点+捕获"); }
+  void 释放捕获() override { 调用.push_back("释放捕获"); }
+  bool 复制到剪贴板(const 复制稿& 稿) override {
+    调用.push_back("复制");
+    if (稿文本(稿).empty()) return false;  // an empty text leaves the clipboard alone
+    剪贴板 = 稿文本(稿);
+    return true;
+  }
+  int32_t 弹菜单(const std::vector<菜单项>& 项) override {
+    调用.push_back("菜单");
+    上次菜单 = 项;
+    return 选;
+  }
+  std::vector<std::string> 调用;
+  std::optional<std::string> 剪贴板;
+  std::vector<菜单项> 上次菜单;
+  int32_t 选 = 0;  // what the user picks in the next menu
+};
+
+// A segment of w pixels per unit; with prefix widths unless told otherwise.
+inline 日志片段 段(std::string_view 文, int32_t 每单位 = 10, bool 前缀宽 = true, uint32_t 色 = 0xC8C8C8) {
+  日志片段 s;
+  const 宽串 w = 转宽(文);
+  s.码.assign(w.begin(), w.end());
+  s.码.push_back(0);
+  s.宽 = static_cast<int32_t>(w.size()) * 每单位;
+  if (前缀宽) {
+    for (size_t i = 0; i <= w.size(); ++i) s.字宽.push_back(static_cast<int32_t>(i) * 每单位);
+  }
+  s.色 = 色;
+  return s;
+}
+
+inline 行指针 行(std::vector<日志片段> 片段) {
+  auto l = std::make_shared<日志行>();
+  l->片段 = std::move(片段);
+  return l;
+}
+
+class 交互夹具 : public ::testing::Test {
+ protected:
+  // Client height for R visible rows.
+  static int32_t 高度(int64_t R) { return static_cast<int32_t>(64 + 21 * R); }
+
+  void 设高(int32_t 高) { 应用.区.高.store(高); }
+
+  // Puts the lines into the ring, all of them shown (no filter).
+  void 放行(const std::vector<行指针>& 行们) {
+    auto 态 = 应用.日志.访问();
+    for (size_t i = 0; i < 行们.size(); ++i) 态->活.环形[i] = 行们[i];
+    态->活.环数 = static_cast<int64_t>(行们.size());
+    态->显示序.clear();
+    for (size_t i = 0; i < 行们.size(); ++i) 态->显示序.push_back(static_cast<int64_t>(i));
+  }
+  // n lines whose text is their number, "L0", "L1", ...
+  void 放编号行(int64_t n) {
+    std::vector<行指针> 行们;
+    for (int64_t i = 0; i < n; ++i) 行们.push_back(行({段("L" + std::to_string(i))}));
+    放行(行们);
+  }
+  void 设顶(int64_t 顶, bool 贴底) {
+    auto 态 = 应用.日志.访问();
+    态->活.顶端行 = 顶;
+    态->活.贴底 = 贴底;
+  }
+  int64_t 顶() { return 应用.日志.访问()->活.顶端行; }
+  bool 贴底() { return 应用.日志.访问()->活.贴底; }
+
+  计数信使 信使;
+  应用上下文 应用{信使, nullptr};
+  记录效果 效果;
+  记录平台 平台;
+  交互环境 环境{应用, 效果, 平台};
+};
+
+}  // namespace judgelog::test

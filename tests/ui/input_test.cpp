@@ -1,0 +1,120 @@
+// Keyboard shortcuts and the mouse bands of the client area.
+#include "ui/input/input_commands.h"
+
+#include "input_fixture.h"
+#include "ui/input/menus.h"
+
+namespace judgelog::test {
+namespace {
+
+class 输入 : public 交互夹具 {
+ protected:
+  void SetUp() override {
+    设高(高度(10));
+    放编号行(30);  // bottom position 20
+  }
+  void 选中前两行() {
+    应用.选区.锚 = {0, 0, 0};
+    应用.选区.光标 = {1, 0, 2};
+    应用.选区.激活 = true;
+  }
+};
+
+TEST_F(输入, 字母键只在按住Ctrl时起作用) {
+  struct 例 {
+    const char* 名;
+    uint32_t 键;
+    bool ctrl;
+    bool 激活;       // selection active afterwards
+    bool 已复制;
+    int64_t 显示数;
+  } 例们[] = {
+      {"Ctrl+A全选", 0x41, true, true, false, 30},  {"A无Ctrl", 0x41, false, false, false, 30},
+      {"Ctrl+C复制", 0x43, true, true, true, 30},   {"C无Ctrl", 0x43, false, true, false, 30},
+      {"Ctrl+L清空", 0x4C, true, false, false, 0},  {"L无Ctrl", 0x4C, false, true, false, 30},
+      {"左箭头", 0x25, false, true, false, 30},     {"右箭头带Ctrl", 0x27, true, true, false, 30},
+  };
+  for (const auto& e : 例们) {
+    放编号行(30);
+    应用.选区.激活 = false;
+    if (e.键 != 0x41) 选中前两行();
+    平台.剪贴板.reset();
+    处理按键(环境, e.键, e.ctrl);
+    EXPECT_EQ(应用.选区.激活, e.激活) << e.名;
+    EXPECT_EQ(平台.剪贴板.has_value(), e.已复制) << e.名;
+    EXPECT_EQ(应用.日志.访问()->显示数(), e.显示数) << e.名;
+  }
+}
+
+TEST_F(输入, Ctrl加C无选区不动剪贴板) {
+  处理按键(环境, 0x43, true);
+  EXPECT_FALSE(平台.剪贴板.has_value());
+}
+
+TEST_F(输入, Esc清除选区并回到最新) {
+  for (bool 有选区 : {true, false}) {
+    设顶(3, false);
+    应用.选区.激活 = 有选区;
+    处理按键(环境, 0x1B, false);
+    EXPECT_FALSE(应用.选区.激活);
+    EXPECT_EQ(顶(), 20);
+    EXPECT_TRUE(贴底());
+  }
+}
+
+TEST_F(输入, 滚动键经由按键表) {
+  设顶(10, false);
+  处理按键(环境, 0x21, false);
+  EXPECT_EQ(顶(), 0);
+  处理按键(环境, 0x23, true);  // Ctrl does not matter
+  EXPECT_EQ(顶(), 20);
+  EXPECT_TRUE(贴底());
+}
+
+TEST_F(输入, 左键按下按区域分派) {
+  struct 例 {
+    const char* 名;
+    int32_t y;
+    bool 工具栏接手;
+    bool 问工具栏;
+    bool 开始拖动;
+  } 例们[] = {
+      {"行情条顶", 0, false, false, false},  {"行情条", 10, false, false, false},
+      {"行情条底行", 21, false, false, false}, {"工具栏按钮", 30, true, true, false},
+      {"工具栏空处", 30, false, true, true},  {"日志区", 100, false, true, true},
+      {"窗口之上", -1, false, true, true},
+  };
+  for (const auto& e : 例们) {
+    应用.选区.捕获 = false;
+    平台.调用.clear();
+    bool 问了 = false;
+    处理左键按下(环境, 8, e.y, [&](int32_t, int32_t) {
+      问了 = true;
+      return e.工具栏接手;
+    });
+    EXPECT_EQ(问了, e.问工具栏) << e.名;
+    EXPECT_EQ(应用.选区.捕获, e.开始拖动) << e.名;
+    EXPECT_EQ(平台.调用.size(), e.开始拖动 ? 1u : 0u) << e.名;
+  }
+}
+
+TEST_F(输入, 工具栏空处按下选中首个可视行) {
+  设顶(7, false);
+  处理左键按下(环境, 8, 30, [](int32_t, int32_t) { return false; });
+  EXPECT_EQ(应用.选区.锚, (选点{7, 0, 0}));
+}
+
+TEST_F(输入, 右键松开按y选菜单) {
+  struct 例 {
+    int32_t y;
+    int32_t 首项命令;
+  } 例们[] = {{0, 2001}, {21, 2001}, {22, 1001}, {-1, 1001}, {400, 1001}};
+  for (const auto& e : 例们) {
+    处理右键松开(环境, e.y);
+    ASSERT_FALSE(平台.上次菜单.empty());
+    EXPECT_EQ(平台.上次菜单.front().命令, e.首项命令) << "y " << e.y;
+  }
+}
+
+}  // namespace
+}  // namespace judgelog::test

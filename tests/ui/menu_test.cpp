@@ -1,0 +1,187 @@
+// The two context menus: items, check marks and what each item does.
+#include "ui/input/menus.h"
+
+#include <chrono>
+
+#include "input_fixture.h"
+#include "ui/input/selection_actions.h"
+
+namespace judgelog::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+std::vector<std::string> 勾选项(const std::vector<菜单项>& 项) {
+  std::vector<std::string> 出;
+  for (const auto& i : 项) {
+    if (i.勾) 出.push_back(i.文);
+  }
+  return 出;
+}
+
+class 菜单 : public 交互夹具 {
+ protected:
+  void SetUp() override {
+    设高(高度(10));
+    放编号行(30);
+  }
+  // Picks cmd in the next menu of the given kind.
+  void 日志菜单选(int32_t 命令) {
+    平台.选 = 命令;
+    弹右键菜单(环境);
+  }
+  void 行情菜单选(int32_t 命令) {
+    平台.选 = 命令;
+    弹行情菜单(环境);
+  }
+};
+
+TEST_F(菜单, 日志菜单的项与上限勾选) {
+  const std::vector<菜单项> 项 = 日志菜单项(应用);
+  ASSERT_EQ(项.size(), 9u);
+  const std::pair<int32_t, std::string> 期望[] = {
+      {1001, "复制选中"}, {1002, "全选"}, {1003, "复制全部"}, {1004, "清空日志"}, {0, ""},
+      {1005, "跳到最新"}, {0, ""},        {1006, "每类保留 50 条（滚动）"},      {1007, "每类保留 100 条（滚动）"}};
+  for (size_t i = 0; i < 项.size(); ++i) {
+    EXPECT_EQ(项[i].命令, 期望[i].first) << i;
+    EXPECT_EQ(项[i].文, 期望[i].second) << i;
+    EXPECT_EQ(项[i].分隔, 期望[i].first == 0) << i;
+  }
+  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
+
+  struct 例 {
+    int64_t 上限;
+    const char* 勾;
+  } 例们[] = {{1, "每类保留 50 条（滚动）"}, {50, "每类保留 50 条（滚动）"}, {51, "每类保留 100 条（滚动）"},
+              {100, "每类保留 100 条（滚动）"}};
+  for (const auto& e : 例们) {
+    应用.日志.访问()->每类上限 = e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{e.勾})) << e.上限;
+  }
+}
+
+TEST_F(菜单, 行情菜单的项与勾选) {
+  const std::vector<菜单项> 项 = 行情菜单项(应用);
+  std::vector<std::string> 文;
+  for (const auto& i : 项) 文.push_back(i.文);
+  EXPECT_EQ(文, (std::vector<std::string>{"10 毫秒", "20 毫秒", "50 毫秒", "100 毫秒", "200 毫秒", "", "暂停刷新",
+                                          "立即刷新一次"}));
+  EXPECT_EQ(项[0].命令, 2001);
+  EXPECT_EQ(项[4].命令, 2005);
+  EXPECT_TRUE(项[5].分隔);
+  EXPECT_EQ(项[6].命令, 2006);
+  EXPECT_EQ(项[7].命令, 2007);
+  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"50 毫秒"}));
+
+  应用.轮询.间隔毫秒 = 30;  // not one of the choices: nothing marked
+  应用.轮询.暂停 = 1;
+  EXPECT_EQ(勾选项(行情菜单项(应用)), (std::vector<std::string>{"暂停刷新"}));
+}
+
+TEST_F(菜单, 行情菜单动作设值并唤醒行情且重绘) {
+  struct 例 {
+    const char* 名;
+    int32_t 命令;
+    int32_t 原暂停;
+    int32_t 间隔, 暂停;
+  } 例们[] = {
+      {"10毫秒", 2001, 0, 10, 0},      {"20毫秒", 2002, 0, 20, 0},     {"100毫秒", 2004, 1, 100, 1},
+      {"200毫秒", 2005, 0, 200, 0},    {"暂停", 2006, 0, 50, 1},       {"取消暂停", 2006, 1, 50, 0},
+      {"立即刷新解除暂停", 2007, 1, 50, 0}, {"立即刷新不暂停", 2007, 0, 50, 0},
+  };
+  for (const auto& e : 例们) {
+    应用.轮询.间隔毫秒 = 50;
+    应用.轮询.暂停 = e.原暂停;
+    const int 重绘前 = 效果.重绘数;
+    行情菜单选(e.命令);
+    EXPECT_EQ(应用.轮询.间隔毫秒.load(), e.间隔) << e.名;
+    EXPECT_EQ(应用.轮询.暂停.load(), e.暂停) << e.名;
+    EXPECT_TRUE(应用.行情.等待唤醒(0ms)) << e.名;
+    EXPECT_EQ(效果.重绘数, 重绘前 + 1) << e.名;
+  }
+}
+
+TEST_F(菜单, 取消的菜单什么都不改) {
+  设顶(5, false);
+  应用.轮询.暂停 = 1;
+  日志菜单选(0);
+  行情菜单选(0);
+  行情菜单选(1999);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "菜单", "菜单"}));
+  EXPECT_EQ(顶(), 5);
+  EXPECT_EQ(应用.轮询.暂停.load(), 1);
+  EXPECT_EQ(应用.轮询.间隔毫秒.load(), 50);
+  EXPECT_FALSE(应用.行情.等待唤醒(0ms));
+  EXPECT_EQ(效果.重绘数, 0);
+}
+
+TEST_F(菜单, 跳到最新如同End键) {
+  设顶(5, false);
+  日志菜单选(1005);
+  EXPECT_EQ(顶(), 20);
+  EXPECT_TRUE(贴底());
+}
+
+TEST_F(菜单, 复制选中与复制全部) {
+  日志菜单选(1001);  // no selection: the clipboard is left alone
+  EXPECT_FALSE(平台.剪贴板.has_value());
+  应用.选区.锚 = {1, 0, 1};
+  应用.选区.光标 = {2, 0, 2};
+  应用.选区.激活 = true;
+  日志菜单选(1001);
+  EXPECT_EQ(平台.剪贴板, "1\r\nL2");
+  日志菜单选(1003);
+  EXPECT_EQ(平台.剪贴板->substr(0, 14), "L0\r\nL1\r\nL2\r\nL3");
+  放行({});
+  平台.剪贴板.reset();
+  日志菜单选(1003);
+  EXPECT_FALSE(平台.剪贴板.has_value());
+}
+
+TEST_F(菜单, 全选) {
+  日志菜单选(1002);
+  EXPECT_TRUE(应用.选区.激活);
+  EXPECT_EQ(应用.选区.光标, (选点{29, 0, 3}));
+}
+
+TEST_F(菜单, 清空日志只清当前日志与选区) {
+  {
+    auto 态 = 应用.日志.访问();
+    态->类别筛选 = 0;
+    态->每类上限 = 100;
+    态->当前任务id = "T1";
+    态->已设标题 = "标题";
+    态->活.状态尾巴 = "已开 3";
+    态->活.下次序 = 30;
+  }
+  设顶(4, false);
+  应用.选区.激活 = true;
+  const int 滚动条前 = 效果.滚动条数, 重绘前 = 效果.重绘数;
+  日志菜单选(1004);
+  auto 态 = 应用.日志.访问();
+  EXPECT_EQ(态->显示数(), 0);
+  EXPECT_EQ(态->活.环数, 0);
+  EXPECT_EQ(态->活.顶端行, 0);
+  EXPECT_TRUE(态->活.贴底);
+  EXPECT_EQ(态->活.状态尾巴, "");
+  EXPECT_EQ(态->活.下次序, 0);
+  EXPECT_EQ(态->每类上限, 100);
+  EXPECT_EQ(态->当前任务id, "T1");
+  EXPECT_EQ(态->已设标题, "标题");
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_EQ(效果.滚动条数, 滚动条前 + 1);
+  EXPECT_EQ(效果.重绘数, 重绘前 + 1);
+}
+
+TEST_F(菜单, 每类上限项改上限并刷新) {
+  日志菜单选(1007);
+  EXPECT_EQ(应用.日志.访问()->每类上限, 100);
+  EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  日志菜单选(1006);
+  EXPECT_EQ(应用.日志.访问()->每类上限, 50);
+  EXPECT_EQ(效果.滚动条数, 2);
+  EXPECT_EQ(效果.重绘数, 2);
+}
+
+}  // namespace
+}  // namespace judgelog::test

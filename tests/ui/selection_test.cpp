@@ -1,0 +1,296 @@
+// Hit testing, selection ranges and the copied texts.
+#include "ui/input/selection.h"
+
+#include "input_fixture.h"
+#include "ui/input/selection_actions.h"
+
+namespace judgelog::test {
+namespace {
+
+// --- pure functions -------------------------------------------------------
+
+struct 下标例 {
+  const char* 名;
+  日志片段 片;
+  int32_t 偏移;
+  int64_t 期望;
+};
+
+TEST(字下标, 表) {
+  日志片段 有前缀 = 段("abcd");
+  有前缀.宽 = 40;
+  有前缀.字宽 = {0, 7, 20, 31, 40};
+  const 下标例 例[] = {
+      {"无前缀宽_15在第1单位", 段("abcd", 10, false), 15, 1},
+      {"无前缀宽_40为末尾", 段("abcd", 10, false), 40, 4},
+      {"无前缀宽_0为首", 段("abcd", 10, false), 0, 0},
+      {"无前缀宽_超出宽度为末尾", 段("abcd", 10, false), 99, 4},
+      {"有前缀宽_19在第1单位", 有前缀, 19, 1},
+      {"有前缀宽_20在第2单位", 有前缀, 20, 2},
+      {"负偏移为首", 有前缀, -5, 0},
+      {"空段为0", 段(""), 5, 0},
+  };
+  for (const auto& e : 例) EXPECT_EQ(字下标(e.片, e.偏移), e.期望) << e.名;
+}
+
+TEST(字宽值, 无前缀宽时按比例且两端钳住) {
+  const 日志片段 s = 段("abcd", 10, false);
+  EXPECT_EQ(字宽值(s, -1), 0);
+  EXPECT_EQ(字宽值(s, 1), 10);
+  EXPECT_EQ(字宽值(s, 3), 30);
+  EXPECT_EQ(字宽值(s, 9), 40);
+  日志片段 短 = 段("abc", 10, false);
+  短.宽 = 10;  // 10 * 1 / 3 truncates
+  EXPECT_EQ(字宽值(短, 1), 3);
+  // Prefix widths shorter than the units count as missing.
+  日志片段 残 = 段("abcd");
+  残.字宽.pop_back();
+  残.宽 = 41;
+  EXPECT_EQ(字宽值(残, 2), 20);
+}
+
+TEST(定位, 按片段累计宽度) {
+  const 日志行 l{{段("ab"), 段(""), 段("cde")}};  // 20 px, 0 px, 30 px from x = 8
+  struct 例 {
+    const char* 名;
+    int32_t x;
+    行内位置 期望;
+  } 例们[] = {
+      {"左边距内为首", 0, {0, 0}},
+      {"首段第二单位", 8 + 15, {0, 1}},
+      {"空段被跳过", 8 + 20, {2, 0}},
+      {"末段中间", 8 + 20 + 25, {2, 2}},
+      {"行尾之右为末段末尾", 500, {2, 3}},
+  };
+  for (const auto& e : 例们) EXPECT_EQ(定位(l, e.x), e.期望) << e.名;
+  EXPECT_EQ(定位(日志行{}, 50), (行内位置{0, 0}));
+}
+
+TEST(选区, 按阅读顺序且无选区时为零) {
+  选区状态 态;
+  态.锚 = {4, 1, 2};
+  态.光标 = {2, 0, 3};
+  EXPECT_FALSE(选区(态).激活);
+  EXPECT_EQ(选区(态).起, (选点{}));
+  态.激活 = true;
+  EXPECT_EQ(选区(态).起, (选点{2, 0, 3}));
+  EXPECT_EQ(选区(态).止, (选点{4, 1, 2}));
+  std::swap(态.锚, 态.光标);
+  EXPECT_EQ(选区(态).起, (选点{2, 0, 3}));
+  EXPECT_TRUE(点前({1, 5, 5}, {2, 0, 0}));
+  EXPECT_TRUE(点前({2, 0, 9}, {2, 1, 0}));
+  EXPECT_FALSE(点前({2, 1, 3}, {2, 1, 3}));
+}
+
+TEST(切行文本, 表) {
+  const 日志行 l{{段("开仓ab"), 段("XYZ")}};
+  // "𝄞" is a surrogate pair: units 1 and 2 of "a𝄞b".
+  const 日志行 对{{段("a\xF0\x9D\x84\x9E" "b")}};
+  struct 例 {
+    const char* 名;
+    const 日志行& 行;
+    int64_t s0, u0, s1, u1;
+    std::string 期望;
+  } 例们[] = {
+      {"整行", l, 0, 0, 1, -1, "开仓abXYZ"},
+      {"段内一截", l, 0, 1, 0, 3, "仓a"},
+      {"跨段", l, 0, 3, 1, 2, "bXY"},
+      {"起点为负当0", l, -3, -1, 0, -1, "开仓ab"},
+      {"止段越界钳到末段", l, 1, 0, 9, 99, "XYZ"},
+      {"起段在止段之后为空", l, 1, 0, 0, -1, ""},
+      {"空行为空", 日志行{}, 0, 0, 0, -1, ""},
+      {"止于代理对中间", 对, 0, 0, 0, 2, "a\xEF\xBF\xBD"},
+      {"起于代理对中间", 对, 0, 2, 0, -1, "\xEF\xBF\xBD" "b"},
+  };
+  for (const auto& e : 例们) EXPECT_EQ(切行文本(e.行, e.s0, e.u0, e.s1, e.u1), e.期望) << e.名;
+}
+
+// --- on the shared state ----------------------------------------------------
+
+class 选择 : public 交互夹具 {};
+
+TEST_F(选择, 命中按行与钳位) {
+  设高(高度(10));
+  放编号行(100);
+  设顶(10, false);
+  struct 例 {
+    const char* 名;
+    int32_t x, y;
+    选点 期望;
+  } 例们[] = {
+      {"首行左端", 8, 60, {10, 0, 0}},
+      {"第二行", 8, 79, {11, 0, 0}},
+      {"工具栏高度归首行", 8, 40, {10, 0, 0}},
+      {"行情条之上也归首行", 8, -30, {10, 0, 0}},
+      {"最后一行之下归末可视行", 8, 5000, {19, 0, 0}},
+      {"字中间", 8 + 15, 60, {10, 0, 1}},
+  };
+  for (const auto& e : 例们) {
+    const 命中结果 r = 命中(应用, e.x, e.y);
+    EXPECT_TRUE(r.成) << e.名;
+    EXPECT_EQ(r.点, e.期望) << e.名;
+  }
+  // Rows below the display order clamp to its last line.
+  放编号行(12);
+  EXPECT_EQ(命中(应用, 8, 5000).点, (选点{11, 0, 0}));
+  放行({});
+  EXPECT_FALSE(命中(应用, 8, 60).成);
+}
+
+// Lines 2..4 of the example: two segments each.
+class 三行选择 : public 交互夹具 {
+ protected:
+  void SetUp() override {
+    设高(高度(10));
+    std::vector<行指针> 行们;
+    for (int i = 0; i < 6; ++i) {
+      const std::string n = std::to_string(i);
+      行们.push_back(行({段("abcde" + n), 段("vwxyz" + n)}));
+    }
+    放行(行们);
+  }
+  void 选(选点 锚, 选点 光标) {
+    应用.选区.锚 = 锚;
+    应用.选区.光标 = 光标;
+    应用.选区.激活 = !(锚 == 光标);
+  }
+};
+
+TEST_F(三行选择, 前后两个方向复制同一段文本) {
+  const std::string 期望 = "de2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vw";
+  选({2, 0, 3}, {4, 1, 2});
+  EXPECT_EQ(取选中文本(应用), 期望);
+  选({4, 1, 2}, {2, 0, 3});
+  EXPECT_EQ(取选中文本(应用), 期望);
+}
+
+TEST_F(三行选择, 段内选区无换行且无选区时为空) {
+  选({1, 1, 1}, {1, 1, 4});
+  EXPECT_EQ(取选中文本(应用), "wxy");
+  选({1, 1, 1}, {1, 1, 1});
+  EXPECT_EQ(取选中文本(应用), "");
+}
+
+TEST_F(三行选择, 过期位置不越界) {
+  // An end beyond the display order is cut at its last line, with the end
+  // point's own segment and unit; a start beyond it gives nothing.
+  选({4, 1, 3}, {40, 0, 2});
+  EXPECT_EQ(取选中文本(应用), "yz4\r\nab");
+  选({40, 0, 0}, {41, 0, 2});
+  EXPECT_EQ(取选中文本(应用), "");
+}
+
+TEST_F(三行选择, 新行挤出最旧行后同一选点复制更新的行) {
+  选({0, 0, 0}, {1, 0, 6});
+  EXPECT_EQ(取选中文本(应用), "abcde0vwxyz0\r\nabcde1");
+  {
+    // Oldest line leaves the ring: display positions now name the next lines.
+    auto 态 = 应用.日志.访问();
+    态->活.环头 = 1;
+    态->活.环数 = 5;
+    态->显示序 = {0, 1, 2, 3, 4};
+  }
+  EXPECT_EQ(取选中文本(应用), "abcde1vwxyz1\r\nabcde2");
+}
+
+TEST_F(三行选择, 复制全部只含筛选显示的行) {
+  EXPECT_EQ(取全部文本(应用),
+            "abcde0vwxyz0\r\nabcde1vwxyz1\r\nabcde2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vwxyz4\r\nabcde5vwxyz5");
+  应用.日志.访问()->显示序 = {1, 4};
+  EXPECT_EQ(取全部文本(应用), "abcde1vwxyz1\r\nabcde4vwxyz4");
+  应用.日志.访问()->显示序.clear();
+  EXPECT_EQ(取全部文本(应用), "");
+}
+
+TEST_F(选择, 全选三行锚在起点光标在最新行末且顶端不动) {
+  设高(高度(2));
+  放行({行({段("a")}), 行({段("bb")}), 行({段("c"), 段("12345")})});
+  设顶(0, true);
+  全选日志(应用, 效果);
+  EXPECT_EQ(应用.选区.锚, (选点{0, 0, 0}));
+  EXPECT_EQ(应用.选区.光标, (选点{2, 1, 5}));
+  EXPECT_TRUE(应用.选区.激活);
+  EXPECT_FALSE(贴底());
+  EXPECT_EQ(顶(), 0);
+  EXPECT_EQ(效果.重绘数, 1);
+  EXPECT_EQ(取选中文本(应用), "a\r\nbb\r\nc12345");
+}
+
+TEST_F(选择, 空显示全选清除选区并回到最新) {
+  设高(高度(2));
+  放行({});
+  应用.选区.激活 = true;
+  设顶(0, false);
+  全选日志(应用, 效果);
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_TRUE(贴底());
+}
+
+TEST_F(选择, 拖动三步) {
+  设高(高度(10));
+  放编号行(30);
+  设顶(20, true);
+
+  拖动按下(环境, 8, 60);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"焦点+捕获"}));
+  EXPECT_TRUE(应用.选区.捕获);
+  EXPECT_EQ(应用.选区.选择中.load(), 1);
+  EXPECT_FALSE(贴底());
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_EQ(应用.选区.锚, (选点{20, 0, 0}));
+
+  拖动移动(环境, 8 + 30, 60 + 21 * 2);
+  EXPECT_TRUE(应用.选区.激活);
+  EXPECT_EQ(应用.选区.光标, (选点{22, 0, 3}));
+  // Back onto the starting boundary: nothing is selected.
+  拖动移动(环境, 8, 60);
+  EXPECT_FALSE(应用.选区.激活);
+  拖动移动(环境, 8 + 20, 60 + 21);
+  EXPECT_EQ(取选中文本(应用), "L20\r\nL2");
+
+  拖动松开(环境);
+  EXPECT_EQ(平台.调用.back(), "释放捕获");
+  EXPECT_FALSE(应用.选区.捕获);
+  EXPECT_EQ(应用.选区.选择中.load(), 0);
+  EXPECT_TRUE(应用.选区.激活);
+  EXPECT_EQ(顶(), 20);  // the selection keeps the view where it is
+  EXPECT_FALSE(贴底());
+
+  // Moves without the capture change nothing.
+  拖动移动(环境, 8, 200);
+  EXPECT_EQ(应用.选区.光标, (选点{21, 0, 2}));
+}
+
+TEST_F(选择, 单击不留选区并回到最新) {
+  设高(高度(10));
+  放编号行(30);
+  设顶(3, false);
+  拖动按下(环境, 8, 60);
+  拖动松开(环境);
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_EQ(顶(), 20);
+  EXPECT_TRUE(贴底());
+}
+
+TEST_F(选择, 松开时无捕获不释放但仍清选择中) {
+  设高(高度(10));
+  放编号行(30);
+  应用.选区.选择中.store(1);
+  拖动松开(环境);
+  EXPECT_TRUE(平台.调用.empty());
+  EXPECT_EQ(应用.选区.选择中.load(), 0);
+  EXPECT_TRUE(贴底());
+}
+
+TEST_F(选择, 空显示按下仍清激活并请求重绘) {
+  设高(高度(10));
+  应用.选区.锚 = {5, 1, 2};
+  应用.选区.激活 = true;
+  拖动按下(环境, 8, 60);
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_EQ(应用.选区.锚, (选点{5, 1, 2}));
+  EXPECT_EQ(效果.重绘数, 1);
+}
+
+}  // namespace
+}  // namespace judgelog::test
