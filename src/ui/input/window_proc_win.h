@@ -7,9 +7,14 @@ namespace judgelog {
 struct 应用上下文;
 struct 绘图资源;
 class Win32信使;
+class 界面效果;
 
 // Set once at start-up, before the window is created.
 void 装配窗口过程(应用上下文& 应用, const 绘图资源& 资源, Win32信使& 信使);
+
+// The scroll-bar refresh and repaint request of the window, for start-up once
+// the window is shown. Valid after 装配窗口过程.
+界面效果& 窗口效果();
 
 LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l);
 

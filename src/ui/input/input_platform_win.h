@@ -1,0 +1,23 @@
+#pragma once
+// The window-system calls of input for one window: focus and capture, the
+// clipboard, popup menus at the mouse cursor.
+#include <windows.h>
+
+#include "ui/input/input_platform.h"
+
+namespace judgelog {
+
+class Win32输入平台 : public 输入平台 {
+ public:
+  explicit Win32输入平台(HWND 窗口) : 窗口_(窗口) {}
+
+  void 取焦点并捕获() override;
+  void 释放捕获() override;
+  bool 复制到剪贴板(const 复制稿& 稿) override;
+  int32_t 弹菜单(const std::vector<菜单项>& 项) override;
+
+ private:
+  HWND 窗口_;
+};
+
+}  // namespace judgelog
