@@ -1,0 +1,57 @@
+#pragma once
+// Shared by the painting tests: a program state, a surface that records what
+// was drawn, the effects asked of the window, and segment builders.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app_context.h"
+#include "common/text.h"
+#include "common/ui_effects.h"
+#include "support/fakes.h"
+#include "support/recording_surface.h"
+
+namespace judgelog::test::绘测 {
+
+class 效果记录 : public 界面效果 {
+ public:
+  void 刷新滚动条() override { 调用.push_back("滚动条"); }
+  void 请求重绘() override { 调用.push_back("重绘"); }
+  std::vector<std::string> 调用;
+};
+
+// A segment of 每单位 pixels per unit, with prefix widths unless told otherwise.
+inline 日志片段 造段(std::string_view 文, uint32_t 色, int32_t 每单位 = 10, bool 前缀宽 = true) {
+  日志片段 s;
+  const 宽串 w = 转宽(文);
+  s.码.assign(w.begin(), w.end());
+  s.码.push_back(0);
+  s.宽 = static_cast<int32_t>(w.size()) * 每单位;
+  if (前缀宽)
+    for (size_t i = 0; i <= w.size(); ++i) s.字宽.push_back(static_cast<int32_t>(i) * 每单位);
+  s.色 = 色;
+  return s;
+}
+
+class 绘制夹具 : public ::testing::Test {
+ protected:
+  // Pushes a line with these segments and the category bits.
+  void 压(std::vector<日志片段> 片段, int64_t 类型 = 0) {
+    日志行 l;
+    l.片段 = std::move(片段);
+    l.类型 = 类型;
+    应用.日志.访问()->压入行(std::move(l));
+  }
+  void 设顶(int64_t 顶) { 应用.日志.访问()->活.顶端行 = 顶; }
+
+  定宽测量器 测{10};
+  计数信使 信使;
+  应用上下文 应用{信使, &测};
+  记录面 面{&测};
+  效果记录 效果;
+};
+
+}  // namespace judgelog::test::绘测
