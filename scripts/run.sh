@@ -28,10 +28,12 @@ judgelog_start_wineserver
 
 screenshot="$JUDGELOG_ROOT/build/screenshot.png"
 take_screenshot() {
-  # The window sits at the top right of the work area: x = width - 984, y = 60.
-  local width
-  width=$(xdpyinfo 2>/dev/null | awk '/dimensions:/ { split($2, d, "x"); print d[1]; exit }')
-  import -window root -crop "960x720+$((width - 984))+60" "$screenshot" 2>/dev/null
+  # The viewer's largest X window is its client area (no window manager draws a frame).
+  local geometry
+  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
+    awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
+  [ -n "$geometry" ] || return 1
+  import -window root -crop "$geometry" "$screenshot" 2>/dev/null
 }
 
 wine build/windows/bin/judgelog.exe </dev/null >"$JUDGELOG_LOGDIR/viewer.log" 2>&1 &
