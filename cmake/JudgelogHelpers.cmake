@@ -1,5 +1,9 @@
 function(judgelog_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wformat=2)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 reports -Wrestrict on std::string appends at -O3 where none exists.
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(JUDGELOG_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
