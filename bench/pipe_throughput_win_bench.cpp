@@ -1,7 +1,9 @@
 // Measured run under Wine: how fast a client can push JSON lines through the
 // viewer's pipe, beside a bare reader that only reads and discards, in one run.
-// Usage: pipe_throughput_win_bench <judgelog.exe> [line-file] [lines]
-// The line file defaults to the reference line; every line is sent `lines` times.
+// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file> [copies] [lines-per-write]
+// The file's content is sent `copies` times, `lines-per-write` copies per
+// WriteFile (default: as many as fit in 64 KiB; Wine costs ~0.2 ms per call,
+// so one line per write measures Wine's call overhead, not the viewer).
 #include <windows.h>
 
 #include <chrono>
@@ -91,10 +93,16 @@ int main(int argc, char** argv) {
   }
   while (!行.empty() && (行.back() == '\n' || 行.back() == '\r')) 行.pop_back();
   行 += '\n';
-  const long 次 = argc > 3 ? std::atol(argv[3]) : 100000;
-  const double 字节 = static_cast<double>(行.size()) * 次;
+  const long 份 = argc > 3 ? std::atol(argv[3]) : 100000;
+  long 每写 = argc > 4 ? std::atol(argv[4]) : static_cast<long>(64 * 1024 / 行.size());
+  if (每写 < 1) 每写 = 1;
+  std::string 块;
+  for (long i = 0; i < 每写; ++i) 块 += 行;
+  const long 次 = (份 + 每写 - 1) / 每写;
+  const double 字节 = static_cast<double>(块.size()) * 次;
+  const long 行数 = 次 * 每写;
 
-  const double 裸秒 = 测裸读(行, 次);
+  const double 裸秒 = 测裸读(块, 次);
 
   std::wstring 命令行 = L"\"";
   for (const char* p = argv[1]; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
@@ -118,7 +126,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto 始 = 钟::now();
-  写入(客户, 行, 次);
+  写入(客户, 块, 次);
   // A status message after the lines: when its title shows, every line before
   // it has been handled (messages are handled in pipe order).
   const std::string 标记 = "{\"类型\":\"状态\",\"已开\":424242,\"上限\":\"bench\"}\n";
@@ -136,12 +144,12 @@ int main(int argc, char** argv) {
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
 
-  std::printf("bytes per run      : %.0f (%ld lines of %zu bytes)\n", 字节, 次, 行.size());
-  std::printf("bare reader        : %.1f MB/s, %.0f lines/s\n", 字节 / 裸秒 / 1e6, 次 / 裸秒);
-  std::printf("viewer (written)   : %.1f MB/s, %.0f lines/s\n", 字节 / 写完秒 / 1e6, 次 / 写完秒);
+  std::printf("bytes per run      : %.0f (%ld lines of %zu bytes, %ld per write)\n", 字节, 行数, 行.size(), 每写);
+  std::printf("bare reader        : %.1f MB/s, %.0f lines/s\n", 字节 / 裸秒 / 1e6, 行数 / 裸秒);
+  std::printf("viewer (written)   : %.1f MB/s, %.0f lines/s\n", 字节 / 写完秒 / 1e6, 行数 / 写完秒);
   if (处理秒 > 0) {
     std::printf("viewer (handled)   : %.1f MB/s, %.0f lines/s (until the title showed the marker)\n",
-                字节 / 处理秒 / 1e6, 次 / 处理秒);
+                字节 / 处理秒 / 1e6, 行数 / 处理秒);
     std::printf("ratio viewer/bare  : %.2f\n", 裸秒 / 处理秒);
   } else {
     std::printf("ratio viewer/bare  : %.2f (written; the title never showed the marker)\n", 裸秒 / 写完秒);
