@@ -75,6 +75,14 @@ struct 行情条案例 {
   std::vector<件> 期望;
 };
 
+任务开仓 开仓(const char* 方向, bool 有, double 值) {
+  任务开仓 o;
+  o.方向 = 方向;
+  o.有开仓价差 = 有;
+  o.开仓价差 = 值;
+  return o;
+}
+
 行情快照 改(行情快照 s, void (*f)(行情快照&)) {
   f(s);
   return s;
@@ -88,12 +96,12 @@ std::vector<行情条案例> 行情条案例表() {
   读失败.品种 = "BTCUSDT";
   读失败.说明 = "行情：缓存读取失败";
   return {
-      {"waiting_for_a_task", 等待, {}, {{"行情：等待任务…", 暗}}},
-      {"empty_note_shows_waiting_text", 无说明, {}, {{"行情：等待任务…", 暗}}},
-      {"symbol_with_status_note", 读失败, {}, {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+      {"waiting_for_a_task", 等待, 开仓("", false, 0), {{"行情：等待任务…", 暗}}},
+      {"empty_note_shows_waiting_text", 无说明, 开仓("", false, 0), {{"行情：等待任务…", 暗}}},
+      {"symbol_with_status_note", 读失败, 开仓("", false, 0), {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
       {"both_legs_with_spreads",
        双腿快照(),
-       {},
+       开仓("", false, 0),
        接({{{"BTCUSDT", 亮}, {隔, 分}},
            币安件,
            {{隔, 分}},
@@ -105,7 +113,7 @@ std::vector<行情条案例> 行情条案例表() {
             s.币安 = {};
             s.有价差 = false;
           }),
-       {},
+       开仓("", false, 0),
        接({{{"BTCUSDT", 亮}, {隔, 分}, {隔, 分}}, MT5件})},
       {"leg_with_name_and_no_quote",
        改(双腿快照(),
@@ -113,20 +121,20 @@ std::vector<行情条案例> 行情条案例表() {
             s.币安.有价 = false;
             s.有价差 = false;
           }),
-       {},
+       开仓("", false, 0),
        接({{{"BTCUSDT", 亮}, {隔, 分}, {"币安 ", 名}, {"—", 暗}, {隔, 分}}, MT5件})},
       {"open_spread_with_direction",
        读失败,
-       {"多", true, 1.5},
+       开仓("多", true, 1.5),
        {{"BTCUSDT", 亮}, {隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
       {"open_spread_without_direction",
        读失败,
-       {"", true, -0.25},
+       开仓("", true, -0.25),
        {{"BTCUSDT", 亮}, {隔, 分}, {"开仓 ", 签}, {"-0.2500", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
-      {"open_spread_absent_whatever_its_value", 读失败, {"多", false, 1.5}, {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+      {"open_spread_absent_whatever_its_value", 读失败, 开仓("多", false, 1.5), {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
       {"symbol_with_zero_byte_not_drawn_separator_kept",
        改(读失败, [](行情快照& s) { s.品种 = std::string("BT\0C", 4); }),
-       {},
+       开仓("", false, 0),
        {{隔, 分}, {"行情：缓存读取失败", 暗}}},
   };
 }

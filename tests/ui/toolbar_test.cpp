@@ -83,8 +83,12 @@ TEST_P(工具栏窄宽, 起点在宽内的按钮才画且整画) {
   const auto 填 = test::读填块(面, 26, 27);
   ASSERT_EQ(填.size(), 例.按钮数 + (例.有暂停钮 ? 1 : 0));
   // A button that starts inside the width is painted whole; the buffer's edge cuts it.
-  if (例.按钮数 > 0) EXPECT_EQ(填[例.按钮数 - 1].区.右, 8 + 86 * static_cast<int32_t>(例.按钮数 - 1) + 80);
-  if (例.有暂停钮) EXPECT_EQ(填.back().区, (矩形{610, 26, 690, 48}));
+  if (例.按钮数 > 0) {
+    EXPECT_EQ(填[例.按钮数 - 1].区.右, 8 + 86 * static_cast<int32_t>(例.按钮数 - 1) + 80);
+  }
+  if (例.有暂停钮) {
+    EXPECT_EQ(填.back().区, (矩形{610, 26, 690, 48}));
+  }
   EXPECT_EQ(test::读文块(面, 29).size(), 例.按钮数 + (例.有暂停钮 ? 1 : 0));
   // The band and the bottom line always span the width.
   EXPECT_EQ(test::读填块(面, 22, 23).front().区, (矩形{0, 22, 例.宽, 52}));
@@ -154,8 +158,8 @@ class 标签居中 : public 工具栏, public ::testing::WithParamInterface<居�
 
 TEST_P(标签居中, 按宽居中向零截断) {
   const auto& 例 = GetParam();
-  test::定宽测量器 测(例.每单位);
-  记录面 面2(例.每单位 == 0 ? nullptr : &测);
+  test::定宽测量器 量(例.每单位);
+  记录面 面2(例.每单位 == 0 ? nullptr : &量);
   画工具栏(面2, 应用, 960);
   EXPECT_EQ(test::读文块(面2, 29)[例.按钮].x, 例.期望x);
 }
@@ -203,7 +207,9 @@ TEST_P(工具栏点击表, 命中按钮才处理) {
   EXPECT_EQ(工具栏点击(应用, 效果, 例.x, 例.y), 例.处理);
   EXPECT_EQ(筛选(), 例.新筛选.value_or(2));
   EXPECT_EQ(应用.暂停.暂停.load(), 例.切了暂停 ? 1 : 0);
-  if (!例.处理) EXPECT_TRUE(效果.调用.empty());
+  if (!例.处理) {
+    EXPECT_TRUE(效果.调用.empty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
