@@ -39,14 +39,11 @@ class Tcp连接 {
   ~Tcp连接() { 关闭(); }
   Tcp连接(const Tcp连接&) = delete;
   Tcp连接& operator=(const Tcp连接&) = delete;
-  Tcp连接(Tcp连接&& o) noexcept : 句柄_(o.句柄_), 写截止_(o.写截止_), 读截止_(o.读截止_) { o.句柄_ = 无效句柄; }
+  Tcp连接(Tcp连接&& o) noexcept { 接管(o); }
   Tcp连接& operator=(Tcp连接&& o) noexcept {
     if (this != &o) {
       关闭();
-      句柄_ = o.句柄_;
-      写截止_ = o.写截止_;
-      读截止_ = o.读截止_;
-      o.句柄_ = 无效句柄;
+      接管(o);
     }
     return *this;
   }
@@ -69,9 +66,21 @@ class Tcp连接 {
 
  private:
   static constexpr std::intptr_t 无效句柄 = -1;  // also INVALID_SOCKET's bit pattern
+  void 接管(Tcp连接& o) {
+    句柄_ = o.句柄_;
+    写截止_ = o.写截止_;
+    读截止_ = o.读截止_;
+    已设写超时_ = o.已设写超时_;
+    已设读超时_ = o.已设读超时_;
+    o.句柄_ = 无效句柄;
+  }
   std::intptr_t 句柄_ = 无效句柄;
   截止时刻 写截止_ = 无截止;
   截止时刻 读截止_ = 无截止;
+  // The POSIX side blocks with kernel timeouts; these remember what the
+  // socket holds, so that a command costs no extra system call.
+  std::chrono::microseconds 已设写超时_{0};
+  std::chrono::microseconds 已设读超时_{0};
 };
 
 // Texts of the failures that have no platform error behind them.

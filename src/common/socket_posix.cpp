@@ -137,6 +137,9 @@ Tcp连接 Tcp连接::连接(std::string_view 地址, std::chrono::milliseconds �
     if (r == 0) {
       const int 一 = 1;
       ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &一, sizeof 一);
+      // Reads and writes block with kernel timeouts: one system call each
+      // in the common case, where polling would cost two.
+      ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
       c.句柄_ = fd;
       return c;
     }
@@ -151,21 +154,44 @@ Tcp连接 Tcp连接::连接(std::string_view 地址, std::chrono::milliseconds �
   return c;
 }
 
+namespace {
+
+// Gives the socket a kernel timeout that ends no later than t (within a
+// couple of milliseconds), touching it only when the held one is off by more.
+// False when t has passed.
+bool 定超时(int fd, int 项, 截止时刻 t, std::chrono::microseconds& 已设) {
+  using std::chrono::microseconds;
+  microseconds 要{0};  // 0: no limit
+  if (t != 无截止) {
+    要 = std::chrono::ceil<microseconds>(t - 钟::now());
+    if (要 <= microseconds::zero()) return false;
+  }
+  const auto 差 = 要 > 已设 ? 要 - 已设 : 已设 - 要;
+  if ((要.count() == 0) != (已设.count() == 0) || 差 > std::chrono::milliseconds(2)) {
+    timeval tv{};
+    tv.tv_sec = static_cast<time_t>(要.count() / 1000000);
+    tv.tv_usec = static_cast<suseconds_t>(要.count() % 1000000);
+    ::setsockopt(fd, SOL_SOCKET, 项, &tv, sizeof tv);
+    已设 = 要;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string Tcp连接::写全部(std::string_view 数据) {
   if (!已打开()) return 系统错误(ENOTCONN);
   const int fd = static_cast<int>(句柄_);
   size_t 已写 = 0;
   while (已写 < 数据.size()) {
+    if (!定超时(fd, SO_SNDTIMEO, 写截止_, 已设写超时_)) return 系统错误(ETIMEDOUT);
     const ssize_t n = ::send(fd, 数据.data() + 已写, 数据.size() - 已写, MSG_NOSIGNAL);
     if (n > 0) {
       已写 += static_cast<size_t>(n);
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      if (const int e = 等就绪(fd, POLLOUT, 写截止_); e != 0) return 系统错误(e);
-      continue;
-    }
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 系统错误(ETIMEDOUT);
     return 系统错误(n < 0 ? errno : EPIPE);
   }
   return {};
@@ -178,6 +204,10 @@ size_t Tcp连接::读(char* 缓冲, size_t n, std::string& 错误) {
   }
   const int fd = static_cast<int>(句柄_);
   for (;;) {
+    if (!定超时(fd, SO_RCVTIMEO, 读截止_, 已设读超时_)) {
+      错误 = 系统错误(ETIMEDOUT);
+      return 0;
+    }
     const ssize_t r = ::recv(fd, 缓冲, n, 0);
     if (r > 0) return static_cast<size_t>(r);
     if (r == 0) {
@@ -185,14 +215,7 @@ size_t Tcp连接::读(char* 缓冲, size_t n, std::string& 错误) {
       return 0;
     }
     if (errno == EINTR) continue;
-    if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (const int e = 等就绪(fd, POLLIN, 读截止_); e != 0) {
-        错误 = 系统错误(e);
-        return 0;
-      }
-      continue;
-    }
-    错误 = 系统错误(errno);
+    错误 = 系统错误(errno == EAGAIN || errno == EWOULDBLOCK ? ETIMEDOUT : errno);
     return 0;
   }
 }
