@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "ui/paint/window_icon.h"
@@ -10,6 +11,7 @@ namespace {
 
 struct 像素案例 {
   const char* 名称;
+  friend void PrintTo(const 像素案例& 例, std::ostream* os) { *os << 例.名称; }
   int x;
   int y;
   uint32_t 期望;  // 0x00RRGGBB

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@ TEST_F(日志区, 空文段不画但照样占宽) {
 
 struct 右缘案例 {
   const char* 名称;
+  friend void PrintTo(const 右缘案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t 宽;
   std::vector<int32_t> 画出的x;
 };
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(案例, 日志区右缘,
 
 struct 行数案例 {
   const char* 名称;
+  friend void PrintTo(const 行数案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t 高;
   int 行数;
 };
@@ -203,6 +206,7 @@ TEST_F(选区高亮, 高亮在客户区右缘截断) {
 
 struct 单行选区案例 {
   const char* 名称;
+  friend void PrintTo(const 单行选区案例& 例, std::ostream* os) { *os << 例.名称; }
   日志片段 段;
   选点 起;
   选点 止;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ std::vector<件> 接(std::initializer_list<std::vector<件>> 组) {
 
 struct 行情条案例 {
   const char* 名称;
+  friend void PrintTo(const 行情条案例& 例, std::ostream* os) { *os << 例.名称; }
   行情快照 快照;
   任务开仓 开仓;
   std::vector<件> 期望;
@@ -193,6 +195,7 @@ TEST(画段, 空文与含零字节的文不画且x不动) {
 
 struct 数文案例 {
   const char* 名称;
+  friend void PrintTo(const 数文案例& 例, std::ostream* os) { *os << 例.名称; }
   std::string (*函数)(double);
   double 值;
   const char* 期望;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ TEST_F(工具栏, 当前筛选的按钮用强调色白字) {
 
 struct 窄宽案例 {
   const char* 名称;
+  friend void PrintTo(const 窄宽案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t 宽;
   size_t 按钮数;
   bool 有暂停钮;
@@ -149,6 +151,7 @@ TEST_F(工具栏, 切暂停清零计数与时刻并请求重绘) {
 
 struct 居中案例 {
   const char* 名称;
+  friend void PrintTo(const 居中案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t 每单位;  // 0: no measuring context, 14 per unit
   size_t 按钮;
   int32_t 期望x;
@@ -192,6 +195,7 @@ TEST(提示字, 空文与含零字节的文不画) {
 // What a press did: nothing (false), a filter value chosen, or pause toggled.
 struct 点击案例 {
   const char* 名称;
+  friend void PrintTo(const 点击案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t x;
   int32_t y;
   bool 处理;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace judgelog {
@@ -9,6 +10,7 @@ namespace {
 
 struct 摆放案例 {
   const char* 名称;
+  friend void PrintTo(const 摆放案例& 例, std::ostream* os) { *os << 例.名称; }
   int32_t 右;
   int32_t 上;
   int32_t x;
