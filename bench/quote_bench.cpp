@@ -193,15 +193,35 @@ void BM_十万轮内存(benchmark::State& state) {
 }
 BENCHMARK(BM_十万轮内存)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-// The real poller thread at the default 50 ms interval for 10 s: the CPU time
-// of that thread alone, as a share of one core. Runs last: the thread never ends.
+// The real poller thread at the default 50 ms interval for 10 s, with
+// quotes under 2 candidate keys (one per leg, the usual case) or 8 (the most
+// that match): the CPU time of that thread alone, as a share of one core.
+// Each run starts a poller of its own and pauses it afterwards; a paused
+// poller only asks for a repaint once per interval. Arg 0 is a poller paused
+// from the start: the floor of waking 20 times a second on this machine.
 void BM_轮询线程CPU_50ms(benchmark::State& state) {
-  static 空信使 信使;
-  static 重绘请求器 重绘(信使);
-  static 行情共享 共享(重绘);
-  static 轮询控制 控制;
-  共享.设行情目标(品种, "", "", 地址(), 密码);
-  std::thread t([] { 起行情轮询(共享, 控制, 重绘); });
+  const int 键数 = static_cast<int>(state.range(0));
+  const std::string 目标品种 = "CPU" + std::to_string(键数) + "USDT";
+  {
+    极简缓存 c;
+    c.地址 = 地址();
+    c.密码 = 密码;
+    c.确保连接();
+    for (int i = 0; i < 键数 / 2; ++i) {
+      const std::string 值 = "{\"品种\":\"" + 目标品种 + "\",\"买价\":100,\"卖价\":101,\"买量\":1,\"卖量\":2,"
+                           "\"更新时间\":\"2024-03-05 06:07:08.123\"}";
+      c.命令({"SET", "Stravik:行情:币安:" + std::to_string(i) + ":" + 目标品种, 值});
+      c.命令({"SET", "Stravik:acct:行情:MT5:" + std::to_string(i) + ":" + 目标品种, 值});
+    }
+  }
+  // Leaked on purpose: the thread outlives this function.
+  auto* 信使 = new 空信使;
+  auto* 重绘 = new 重绘请求器(*信使);
+  auto* 共享 = new 行情共享(*重绘);
+  auto* 控制 = new 轮询控制;
+  if (键数 == 0) 控制->暂停.store(1);
+  共享->设行情目标(目标品种, "", "", 地址(), 密码);
+  std::thread t([=] { 起行情轮询(*共享, *控制, *重绘); });
   clockid_t 钟号;
   pthread_getcpuclockid(t.native_handle(), &钟号);
   t.detach();
@@ -215,10 +235,12 @@ void BM_轮询线程CPU_50ms(benchmark::State& state) {
     const double cpu = static_cast<double>(b.tv_sec - a.tv_sec) + static_cast<double>(b.tv_nsec - a.tv_nsec) / 1e9;
     const double 墙 = std::chrono::duration<double>(钟::now() - w0).count();
     state.counters["CPU占一核百分比"] = 100.0 * cpu / 墙;
-    state.counters["有价"] = 共享.取快照().有价 ? 1 : 0;
+    const 行情快照 快 = 共享->取快照();
+    state.counters["有价差"] = 快.有价差 ? 1 : 0;
   }
+  控制->暂停.store(1);
 }
-BENCHMARK(BM_轮询线程CPU_50ms)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_轮询线程CPU_50ms)->Arg(0)->Arg(2)->Arg(8)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 
