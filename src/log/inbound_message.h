@@ -1,0 +1,65 @@
+#pragma once
+// The engine's inbound message record and its decoder. One JSON object per
+// line, decoded with RapidJSON's SAX reader straight into the record: no
+// document tree is built per line.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace judgelog {
+
+struct 入站片段 {
+  std::string Wen;  // "文": the segment's text
+  std::string Se;   // "色": colour "RRGGBB" or "#RRGGBB"
+};
+
+struct 入站消息 {
+  std::string LeiXing;             // "类型"
+  std::string RenWuID;             // "任务id"
+  std::string BiaoTi;              // "标题"
+  std::vector<入站片段> PianDuan;  // "片段"
+  double YiKai = 0;                // "已开"; negative: no count given
+  std::string ShangXian;           // "上限"
+  std::string PinZhong;            // "品种"
+  std::string PingTai;             // "平台"
+  std::string ZhangHao;            // "账号"
+  std::string HuanCunURL;          // "缓存地址"
+  std::string HuanCunMi;           // "缓存密码"
+  double KaiCangJiaCha = 0;        // "开仓价差"
+  std::string FangXiang;           // "方向"
+  bool YouKaiCang = false;         // "有开仓价差"
+};
+
+// Deepest nesting of arrays and objects a line may have. A message nests
+// three levels (message, 片段, segment); 64 leaves ample room for nested
+// values under keys the viewer does not know, while keeping the reader's
+// recursive descent far from the pipe thread's stack limit.
+inline constexpr int JSON嵌套上限 = 64;
+
+// Decodes lines into one reused record, so that after the first few lines
+// decoding allocates nothing but what the texts outgrow. Not thread-safe:
+// one decoder per thread.
+class 消息解码器 {
+ public:
+  消息解码器();
+  ~消息解码器();
+  消息解码器(const 消息解码器&) = delete;
+  消息解码器& operator=(const 消息解码器&) = delete;
+
+  // Decodes one line. False when the line is not a decodable message; the
+  // record's content is then unspecified.
+  bool 解码(std::string_view 行);
+  const 入站消息& 消息() const { return 消息_; }
+
+  struct 内部;  // the SAX handler and reader, kept between lines
+
+ private:
+  入站消息 消息_;
+  std::unique_ptr<内部> 内_;
+};
+
+// One-off decoding into a fresh record (tests, tools).
+bool 解码消息(std::string_view 行, 入站消息& 出);
+
+}  // namespace judgelog
