@@ -20,7 +20,7 @@ inline constexpr int64_t 类_过滤 = 32;
 inline constexpr int 类别数 = 6;
 
 struct 日志片段 {
-  std::vector<char16_t> 码;  // UTF-16 units and one closing 0; empty when the text held a NUL
+  std::vector<char16_t> 码;   // UTF-16 units and one closing 0; empty when the text held a NUL
   int32_t 宽 = 0;             // whole width in pixels; 0 when not measured
   std::vector<int32_t> 字宽;  // prefix widths, one per entry of 码; empty when not measured
   uint32_t 色 = 0;            // COLORREF 0x00BBGGRR
@@ -37,10 +37,15 @@ struct 日志行 {
 
 using 行指针 = std::shared_ptr<const 日志行>;
 
+inline constexpr uint32_t 默认色 = 0xE6E6E6;  // light grey, for colour texts that do not parse
+
 // Colour text "#RRGGBB" / "RRGGBB" (trimmed) to COLORREF; light grey otherwise.
 uint32_t 解析色(std::string_view 色文);
 // Builds one piece: UTF-16 text, colour, widths through the measurer (may be null).
 日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器);
+// The same, converting through scratch storage that the caller reuses from
+// piece to piece, so that each piece allocates only its own exact-size lists.
+日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器, std::vector<char16_t>& 草稿);
 // Base type 0, 1 or 2 from the first "[" of the joined text.
 int64_t 判类型(std::string_view 文);
 // The bits 4, 8, 16, 32 that the joined text earns with the given base type.

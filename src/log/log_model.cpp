@@ -1,5 +1,146 @@
 #include "log/log_model.h"
 
+#include <numeric>
+#include <utility>
+
 namespace judgelog {
-// Filled in with the ring operations.
+
+int 类下标(int64_t f) {
+  for (int i = 0; i < 类别数; ++i)
+    if (f == (int64_t{1} << i)) return i;
+  return -1;
+}
+
+行指针 日志状态::压入行(std::shared_ptr<日志行> 行) {
+  const int64_t 序 = 活.下次序++;
+  const int64_t 类型 = 行->类型;
+  行->序 = 序;
+  行指针 旧;
+  if (活.环数 >= 环容量) {
+    旧 = std::exchange(活.环形[static_cast<size_t>(活.环头)], std::move(行));
+    活.环头 = (活.环头 + 1) % 环容量;
+  } else {
+    活.环形[static_cast<size_t>((活.环头 + 活.环数) % 环容量)] = std::move(行);
+    ++活.环数;
+  }
+  for (int i = 0; i < 类别数; ++i) {
+    if ((类型 & (int64_t{1} << i)) == 0) continue;
+    auto& 列 = 活.类序s[static_cast<size_t>(i)];
+    列.push_back(序);
+    while (static_cast<int64_t>(列.size()) > 每类上限) 列.pop_front();
+    活.类起点[static_cast<size_t>(i)] = 列.front();
+  }
+  重建显示序();
+  return 旧;
+}
+
+行指针 日志状态::压入行(日志行 行) { return 压入行(std::make_shared<日志行>(std::move(行))); }
+
+void 日志状态::重建显示序() {
+  if (显示序.capacity() < static_cast<size_t>(环容量)) 显示序.reserve(static_cast<size_t>(环容量));
+  const int64_t f = 类别筛选;
+  if (f == 0) {
+    // Without a filter the order is 0 … 环数 - 1. An ascending order whose
+    // last entry equals its index already is such a prefix: keep it and
+    // write only the new tail (nothing at all once the ring is full).
+    size_t 留 = 显示序.size();
+    if (留 > 0 && 显示序[留 - 1] != static_cast<int64_t>(留 - 1)) 留 = 0;
+    if (留 > static_cast<size_t>(活.环数)) 留 = static_cast<size_t>(活.环数);
+    显示序.resize(static_cast<size_t>(活.环数));
+    std::iota(显示序.begin() + static_cast<ptrdiff_t>(留), 显示序.end(), static_cast<int64_t>(留));
+    return;
+  }
+  显示序.clear();
+  const int i = 类下标(f);
+  if (i >= 0) {
+    // A category list holds every line of its category from its first entry
+    // on (entries leave only from the front), and the ring holds the
+    // consecutive numbers from 下次序 - 环数: so the lines that pass are the
+    // list's entries still in the ring, found without touching the lines.
+    const int64_t 首序 = 活.下次序 - 活.环数;
+    for (const int64_t 序 : 活.类序s[static_cast<size_t>(i)])
+      if (序 >= 首序) 显示序.push_back(序 - 首序);
+    return;
+  }
+  // A filter that is no single category bit: test every line.
+  for (int64_t j = 0; j < 活.环数; ++j)
+    if ((取行(j)->类型 & f) != 0) 显示序.push_back(j);
+}
+
+void 日志状态::清空日志() {
+  // The ring's slots stay: 环数 = 0 hides them, and the next lines overwrite them.
+  活.环头 = 0;
+  活.环数 = 0;
+  活.顶端行 = 0;
+  活.贴底 = true;
+  显示序.clear();
+  活.上次类型 = 0;
+  活.状态尾巴.clear();
+  for (auto& 列 : 活.类序s) 列.clear();
+  活.类起点.fill(0);
+  活.下次序 = 0;
+}
+
+void 日志状态::设上限已锁(int64_t n) {
+  if (n <= 0) return;
+  每类上限 = n;
+  for (int i = 0; i < 类别数; ++i) {
+    auto& 列 = 活.类序s[static_cast<size_t>(i)];
+    while (static_cast<int64_t>(列.size()) > n) 列.pop_front();
+    if (!列.empty()) 活.类起点[static_cast<size_t>(i)] = 列.front();
+  }
+  重建显示序();
+}
+
+void 日志模型::设每类上限(int64_t n, int32_t 客户区高) {
+  if (n <= 0) return;
+  auto 态 = 访问();
+  态->设上限已锁(n);
+  const int64_t 底 = 最大顶端(态->显示数(), 可视行数(客户区高));
+  if (态->活.顶端行 > 底) 态->活.顶端行 = 底;
+}
+
+任务存档 日志状态::存现场() const { return 活; }
+
+void 日志状态::修剪存档() {
+  while (存档.size() > 存档上限) {
+    auto 最旧 = 存档.end();
+    uint64_t 最旧时刻 = 0;
+    for (auto it = 存档.begin(); it != 存档.end(); ++it) {
+      if (it->first == 当前任务id) continue;  // the archive just saved stays
+      const uint64_t t = 存档时刻[it->first];
+      if (最旧 == 存档.end() || t < 最旧时刻) 最旧 = it, 最旧时刻 = t;
+    }
+    if (最旧 == 存档.end()) return;
+    存档时刻.erase(最旧->first);
+    存档.erase(最旧);
+  }
+}
+
+void 日志状态::复原现场(任务存档 档, int32_t 客户区高) {
+  活 = std::move(档);
+  重建显示序();
+  const int64_t 底 = 最大顶端(显示数(), 可视行数(客户区高));
+  if (活.顶端行 > 底) 活.顶端行 = 底;
+  if (活.顶端行 < 0) 活.顶端行 = 0;
+}
+
+void 日志状态::切换任务(const std::string& id, int32_t 客户区高) {
+  if (id == 当前任务id) return;
+  if (!当前任务id.empty()) {
+    存档.insert_or_assign(当前任务id, 存现场());
+    存档时刻[当前任务id] = ++存档计数;
+    修剪存档();
+  }
+  if (auto it = 存档.find(id); it != 存档.end()) {
+    任务存档 档 = std::move(it->second);
+    存档.erase(it);
+    存档时刻.erase(id);
+    复原现场(std::move(档), 客户区高);
+  } else {
+    清空日志();
+  }
+  当前任务id = id;
+}
+
 }  // namespace judgelog

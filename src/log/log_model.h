@@ -2,12 +2,12 @@
 // The live log of the current task, the state kept beside it under the log
 // lock, and the accessor that holds the lock while it lives.
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "log/log_line.h"
@@ -35,12 +35,15 @@ struct 现场 {
 
 using 任务存档 = 现场;
 
+// Most task archives kept beside the live task.
+inline constexpr size_t 存档上限 = 8;
+
 // Everything the log lock guards.
 struct 日志状态 {
-  现场 活;                         // the live log state
+  现场 活;  // the live log state
   int64_t 每类上限 = 50;
-  int64_t 类别筛选 = 0;             // 0 for all lines, else one category bit
-  std::vector<int64_t> 显示序;      // ring offsets passing the filter, oldest first
+  int64_t 类别筛选 = 0;         // 0 for all lines, else one category bit
+  std::vector<int64_t> 显示序;  // ring offsets passing the filter, oldest first
   std::string 当前任务id;
   std::string 任务标题;
   std::string 待设标题;
@@ -53,10 +56,29 @@ struct 日志状态 {
   const 行指针& 取行(int64_t k) const { return 活.环形[static_cast<size_t>((活.环头 + k) % 环容量)]; }
   const 行指针& 取显示行(int64_t p) const { return 取行(显示序[static_cast<size_t>(p)]); }
 
-  void 压入行(日志行 行);
+  // Numbers the line (its 序 is set here, before anyone else can see it),
+  // stores it in the ring and the category lists, rebuilds the display order.
+  // Returns the line that a full ring overwrote (or null), so that the
+  // caller can let it go after releasing the lock.
+  行指针 压入行(std::shared_ptr<日志行> 行);
+  行指针 压入行(日志行 行);
+  // Allocates nothing once the display order has grown to the ring's size.
   void 重建显示序();
   void 清空日志();
-  void 设上限已锁(int64_t n);  // 设每类上限 without taking the lock
+  void 设上限已锁(int64_t n);  // 设每类上限 without taking the lock; no clamping of the top line
+
+  // True when a message with this task id belongs to another task: a
+  // non-empty id that differs, byte for byte, from the current one.
+  bool 是他任务(std::string_view 任务id) const { return !任务id.empty() && 任务id != 当前任务id; }
+
+  // Task archives: a copy of the live state (lines shared), eviction down to
+  // 存档上限 (the archive saved longest ago goes first, never the current
+  // task's), and making an archive live again.
+  任务存档 存现场() const;
+  void 修剪存档();
+  void 复原现场(任务存档 档, int32_t 客户区高);
+  // Saves the live task (if any), trims, brings back id's archive or starts empty.
+  void 切换任务(const std::string& id, int32_t 客户区高);
 };
 
 // Category index of a filter value, or -1 when it is none of the six bits.

@@ -1,0 +1,97 @@
+#include "log/title.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+#include "app/app_context.h"
+#include "common/build_settings.h"
+#include "common/text.h"
+#include "log/handlers.h"
+#include "log/inbound_message.h"
+
+namespace judgelog {
+namespace {
+
+constexpr std::string_view 标题中段 = "-Lunmarlog-异步高频对冲日志 — Rarez -Adazeviv Uvoduri & Revi Zuviza v";
+constexpr std::string_view 状态分隔 = "  \u00B7  ";
+
+}  // namespace
+
+std::string 格式化数(double x) {
+  // Out of range (and NaN) truncates to the smallest 64-bit integer, which
+  // then differs from x unless x is exactly that value.
+  int64_t n = INT64_MIN;
+  if (x >= -9223372036854775808.0 && x < 9223372036854775808.0) n = static_cast<int64_t>(x);
+  char buf[400];  // the largest double in fixed notation with two decimals fits
+  std::to_chars_result r;
+  if (static_cast<double>(n) == x) {
+    r = std::to_chars(buf, buf + sizeof buf, n);
+  } else {
+    r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
+  }
+  return std::string(buf, r.ptr);
+}
+
+std::string 品牌名(const 日志状态& 态) {
+  const std::string_view t = 修剪(态.任务标题);
+  if (t.find("Zelvane") != std::string_view::npos) return "Zelvane";
+  if (t.find("Orvessa") != std::string_view::npos) return "Orvessa";
+  if (!t.empty()) return std::string(t);
+  return "量化";
+}
+
+std::string 拼标题(const 日志状态& 态) {
+  std::string s = 品牌名(态);
+  s += 标题中段;
+  s += 日志版本;
+  if (!态.活.状态尾巴.empty()) {
+    s += 状态分隔;
+    s += 态.活.状态尾巴;
+  }
+  return s;
+}
+
+void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题) {
+  模型.访问()->待设标题 = std::move(标题);
+  重绘.请求重绘();
+}
+
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {
+  std::string 待;
+  {
+    auto 态 = 模型.访问();
+    if (态->待设标题.empty() || 态->待设标题 == 态->已设标题) return false;
+    待 = 态->待设标题;
+  }
+  if (含零字节(待)) return false;  // cannot reach the window; stays pending
+  const 宽串 文 = 转宽(待);
+  设置(文.c_str());
+  模型.访问()->已设标题 = std::move(待);
+  return true;
+}
+
+void 处理状态消息(应用上下文& 应用, const 入站消息& 消息) {
+  std::string 标题;
+  {
+    auto 态 = 应用.日志.访问();
+    if (态->是他任务(消息.RenWuID)) return;
+    const std::string_view 上限 = 修剪(消息.ShangXian);
+    auto& 尾 = 态->活.状态尾巴;
+    if (消息.YiKai >= 0) {
+      尾 = "已开 ";
+      尾 += 格式化数(消息.YiKai);
+      if (!上限.empty()) {
+        尾 += " / ";
+        尾 += 上限;
+      }
+    } else if (!上限.empty()) {
+      尾 = "上限 ";
+      尾 += 上限;
+    }
+    标题 = 拼标题(*态);
+  }
+  设标题(应用.日志, 应用.重绘, std::move(标题));
+}
+
+}  // namespace judgelog

@@ -1,0 +1,30 @@
+#pragma once
+// The window title: brand, name and version, status text. Composed on the
+// pipe thread under the log lock; applied to the window on the UI thread.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace judgelog {
+
+class 日志模型;
+class 重绘请求器;
+struct 日志状态;
+
+// Whole numbers without a decimal point; others with exactly two decimals,
+// correctly rounded (an exact tie goes to the even digit).
+std::string 格式化数(double x);
+// Brand of the task title; caller holds the log lock.
+std::string 品牌名(const 日志状态& 态);
+// The whole window title; caller holds the log lock.
+std::string 拼标题(const 日志状态& 态);
+// Stores the pending title (takes the log lock) and requests a repaint.
+void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题);
+
+// Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
+using 窗口文字设置 = std::function<void(const char16_t*)>;
+// Applies the pending title when it is new; on the UI thread, at the repaint tick.
+// False when nothing was applied.
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置);
+
+}  // namespace judgelog

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "intake_test_util.h"
+#include "log/handlers.h"
+
+namespace judgelog {
+namespace {
+
+using test::上下文消息;
+using test::测试应用;
+using test::状态消息;
+using test::行消息;
+
+TEST(行路径, 压入后请求一次重绘) {
+  测试应用 a;
+  a.送(行消息("hello"));
+  EXPECT_EQ(a.日志()->活.环数, 1);
+  EXPECT_EQ(a.信使.重绘数, 1);
+  EXPECT_EQ(a.应用.重绘.待绘(), 1);
+  EXPECT_EQ(test::行文(*a.日志()->取行(0)), "hello");
+}
+
+TEST(行路径, 暂停时计数丢弃且零点三秒内只请求一次重绘) {
+  测试应用 a;
+  a.应用.暂停.暂停 = 1;
+  for (int i = 0; i < 1000; ++i) {
+    a.送(行消息("x"));
+    a.应用.重绘.清待绘();  // as the UI tick would: every claim could post
+  }
+  EXPECT_EQ(a.应用.暂停.忽略数, 1000);
+  EXPECT_EQ(a.信使.重绘数, 1);
+  EXPECT_EQ(a.日志()->活.环数, 0);
+}
+
+TEST(暂停计数, 按时刻认领重绘) {
+  暂停状态 p;
+  EXPECT_TRUE(计忽略行(p, 1'000'000'000));  // time 0: the first line claims
+  EXPECT_FALSE(计忽略行(p, 1'299'999'999));
+  EXPECT_TRUE(计忽略行(p, 1'300'000'000));
+  EXPECT_EQ(p.忽略重绘时刻, 1'300'000'000);
+  p.忽略重绘时刻 = 0;  // a pause switch resets the time
+  EXPECT_TRUE(计忽略行(p, 1'300'000'001));
+  EXPECT_EQ(p.忽略数, 4);
+}
+
+TEST(行路径, 他任务的行被丢弃且不动上次类型) {
+  测试应用 a;
+  a.送(上下文消息("A"));
+  a.应用.重绘.清待绘();
+  const int 之前 = a.信使.重绘数;
+  a.送(行消息("[平仓] x", "B"));
+  EXPECT_EQ(a.日志()->活.环数, 0);
+  EXPECT_EQ(a.日志()->活.上次类型, 0);
+  EXPECT_EQ(a.信使.重绘数, 之前);
+  a.送(行消息("继承", "A"));
+  EXPECT_EQ(a.日志()->取行(0)->类型, 0);
+}
+
+TEST(行路径, 任务id按收到的字节比较) {
+  测试应用 a;
+  a.送(上下文消息(" A "));
+  EXPECT_EQ(a.日志()->当前任务id, "A");
+  a.送(行消息("带空格", " A "));
+  a.送(行消息("大写不同", "a"));
+  EXPECT_EQ(a.日志()->活.环数, 0);
+  a.送(行消息("一致", "A"));
+  a.送(行消息("无任务id"));
+  EXPECT_EQ(a.日志()->活.环数, 2);
+}
+
+TEST(行路径, 无当前任务时带任务id的行被丢弃) {
+  测试应用 a;
+  a.送(行消息("x", "T"));
+  EXPECT_EQ(a.日志()->活.环数, 0);
+  a.送(行消息("y"));
+  EXPECT_EQ(a.日志()->活.环数, 1);
+}
+
+TEST(行路径, 新行把视图带到最新行) {
+  测试应用 a;  // 31 visible rows
+  for (int i = 0; i < 40; ++i) a.送(行消息("l"));
+  auto s = a.日志();
+  EXPECT_EQ(s->活.顶端行, 9);
+  EXPECT_TRUE(s->活.贴底);
+}
+
+TEST(行路径, 选择中不移动视图除非顶端行超出底部) {
+  测试应用 a;
+  for (int i = 0; i < 40; ++i) a.送(行消息("l"));
+  {
+    auto s = a.日志();
+    s->活.顶端行 = 2;
+    s->活.贴底 = false;
+  }
+  a.应用.选区.选择中 = 1;
+  a.送(行消息("new"));
+  {
+    auto s = a.日志();
+    EXPECT_EQ(s->活.顶端行, 2);
+    EXPECT_FALSE(s->活.贴底);
+    s->类别筛选 = 类_ERR;  // the next rebuild shows few lines
+    s->活.顶端行 = 20;
+  }
+  a.送(行消息("失败"));
+  {
+    auto s = a.日志();
+    EXPECT_EQ(s->显示数(), 1);
+    EXPECT_EQ(s->活.顶端行, 0);
+    EXPECT_FALSE(s->活.贴底);
+  }
+  a.应用.选区.选择中 = 0;
+  a.送(行消息("x"));
+  EXPECT_TRUE(a.日志()->活.贴底);
+}
+
+TEST(路由, 关闭只投递关闭) {
+  测试应用 a;
+  a.送(R"({"类型":"关闭","任务id":"别的任务"})");
+  EXPECT_EQ(a.信使.关闭数, 1);
+  EXPECT_EQ(a.信使.重绘数, 0);
+  EXPECT_EQ(a.日志()->活.环数, 0);
+}
+
+TEST(路由, 未识别的类型什么也不做) {
+  测试应用 a;
+  for (const char* 行 : {R"({"类型":"行 ","片段":[{"文":"x"}]})", R"({"类型":"","片段":[{"文":"x"}]})",
+                         R"({"片段":[{"文":"x"}]})", R"({"类型":"Line"})", "null", R"({"类型":"清空 "})"}) {
+    a.送(行);
+  }
+  EXPECT_EQ(a.日志()->活.环数, 0);
+  EXPECT_EQ(a.信使.重绘数, 0);
+  EXPECT_EQ(a.信使.关闭数, 0);
+}
+
+TEST(路由, 解码失败的行不留痕迹) {
+  测试应用 a;
+  a.送(状态消息("1", "5"));
+  a.应用.重绘.清待绘();
+  const int 之前 = a.信使.重绘数;
+  a.送(R"({"类型":"状态","已开":"3","上限":"10"})");
+  a.送(R"({"类型":"行","片段":[{"文":"x"}],"标题":1})");
+  a.送(R"({"类型":"清空"} x)");
+  auto s = a.日志();
+  EXPECT_EQ(s->活.状态尾巴, "已开 1 / 5");
+  EXPECT_EQ(s->活.环数, 0);
+  EXPECT_EQ(a.信使.重绘数, 之前);
+}
+
+TEST(路由, 清空消息清空日志并请求重绘) {
+  测试应用 a;
+  a.送(行消息("x"));
+  a.应用.重绘.清待绘();
+  a.送(R"({"类型":"清空","任务id":"其他"})");
+  EXPECT_EQ(a.日志()->活.环数, 0);
+  EXPECT_EQ(a.信使.重绘数, 2);
+}
+
+TEST(路由, 没有窗口时不投递重绘) {
+  测试应用 a;
+  a.信使.有窗口_ = false;
+  a.送(行消息("x"));
+  EXPECT_EQ(a.日志()->活.环数, 1);
+  EXPECT_EQ(a.信使.重绘数, 0);
+}
+
+}  // namespace
+}  // namespace judgelog
