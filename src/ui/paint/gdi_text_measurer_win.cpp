@@ -1,0 +1,34 @@
+#include "ui/paint/gdi_text_measurer_win.h"
+
+#include <climits>
+#include <cstring>
+
+namespace judgelog {
+
+static_assert(sizeof(INT) == sizeof(int32_t), "partial extents are written straight into the widths");
+
+int32_t GDI文本测量器::测宽(const char16_t* s, size_t n) {
+  if (dc_ == nullptr || n == 0 || n > INT_MAX) return 0;
+  SIZE sz{};
+  std::lock_guard 锁(锁_);
+  GetTextExtentPoint32W(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), &sz);
+  return sz.cx;
+}
+
+void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out) {
+  out[0] = 0;
+  if (n == 0) return;
+  std::memset(out + 1, 0, n * sizeof(int32_t));
+  if (dc_ == nullptr || n > INT_MAX) return;
+  SIZE sz{};
+  BOOL ok;
+  {
+    std::lock_guard 锁(锁_);
+    // Without a fit count, nMaxExtent is ignored; alpDx[i] is the extent of units 0..i.
+    ok = GetTextExtentExPointW(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), 0, nullptr,
+                               reinterpret_cast<INT*>(out + 1), &sz);
+  }
+  if (!ok) std::memset(out + 1, 0, n * sizeof(int32_t));
+}
+
+}  // namespace judgelog
