@@ -6,6 +6,8 @@
 #include "common/build_settings.h"
 #include "common/product_texts.h"
 #include "common/text.h"
+#include "common/ui_effects.h"
+#include "ui/input/window_proc_win.h"
 #include "ui/paint/window_icon_win.h"
 #include "ui/paint/window_placement.h"
 
@@ -44,6 +46,8 @@ bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) 
   摆到右上(窗口);
   ShowWindow(窗口, SW_SHOW);
   UpdateWindow(窗口);
+  // The scroll bar starts out matching the (empty) log.
+  窗口效果().刷新滚动条();
   return true;
 }
 
