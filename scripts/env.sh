@@ -69,18 +69,37 @@ judgelog_stop_all() {
   judgelog_started_pids=()
 }
 
-# A redis-server on a free loopback port for tests that cannot start their
-# own (the Windows tests under Wine); its address goes to JUDGELOG_TEST_REDIS.
-judgelog_start_redis_for_tests() {
-  mkdir -p "$JUDGELOG_LOGDIR"
-  local port
-  port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-  redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no \
-    </dev/null >"$JUDGELOG_LOGDIR/redis-tests.log" 2>&1 &
+# Two redis-servers on free loopback ports for tests that cannot start their
+# own (the Windows tests under Wine): one without a password, one with.
+# Their addresses go to JUDGELOG_TEST_REDIS and JUDGELOG_TEST_REDIS_AUTH.
+judgelog_free_port() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
+}
+
+judgelog_start_redis() {  # port [extra redis-server arguments...]
+  local port=$1
+  shift
+  redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no "$@" \
+    </dev/null >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
   judgelog_started_pids+=($!)
   local i
   for i in $(seq 1 50); do
-    redis-cli -p "$port" ping >/dev/null 2>&1 && { export JUDGELOG_TEST_REDIS="127.0.0.1:$port"; return 0; }
+    redis-cli -p "$port" ping 2>/dev/null | grep -q -e PONG -e NOAUTH && return 0
+    sleep 0.1
+  done
+  echo "redis-server did not start on port $port" >&2
+  return 1
+}
+
+judgelog_start_redis_for_tests() {
+  mkdir -p "$JUDGELOG_LOGDIR"
+  local open auth
+  open=$(judgelog_free_port) && judgelog_start_redis "$open" || return 1
+  auth=$(judgelog_free_port) && judgelog_start_redis "$auth" --requirepass testonlypw || return 1
+  export JUDGELOG_TEST_REDIS="127.0.0.1:$open"
+  export JUDGELOG_TEST_REDIS_AUTH="127.0.0.1:$auth"
+  export JUDGELOG_TEST_REDIS_PASSWORD=testonlypw
+}
     sleep 0.1
   done
   echo "redis-server did not start" >&2
