@@ -2,12 +2,13 @@
 // The window procedure and the program state it works on.
 #include <windows.h>
 
+#include "common/ui_effects.h"
+
 namespace judgelog {
 
 struct 应用上下文;
 struct 绘图资源;
 class Win32信使;
-class 界面效果;
 
 // Set once at start-up, before the window is created.
 void 装配窗口过程(应用上下文& 应用, const 绘图资源& 资源, Win32信使& 信使);
