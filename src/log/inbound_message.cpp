@@ -187,6 +187,11 @@ bool 读数(std::string_view 文, double& 出) {
 
 }  // namespace
 
+// Segments kept for reuse between lines. A real line has a handful; the
+// storage of a line with more is released, so that one huge line does not
+// pin its memory in the pipe thread for good.
+constexpr size_t 留用片段上限 = 64;
+
 // The SAX handler: a small state machine over where in the record the reader is.
 struct 消息解码器::内部 {
   enum class 处 : unsigned char { 根, 消息, 片段组, 片段 };
@@ -201,6 +206,11 @@ struct 消息解码器::内部 {
 
   void 重置(入站消息& m) {
     消息 = &m;
+    if (m.PianDuan.size() + 备用.size() > 留用片段上限) {
+      // A line of very many segments: let its storage go instead of keeping it.
+      m.PianDuan = {};
+      备用 = {};
+    }
     for (auto& s : m.PianDuan) 备用.push_back(std::move(s));
     m.PianDuan.clear();
     m.LeiXing.clear(), m.RenWuID.clear(), m.BiaoTi.clear(), m.ShangXian.clear();

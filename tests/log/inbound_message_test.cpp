@@ -223,6 +223,16 @@ TEST(解码器复用, 每行都从空记录开始) {
   EXPECT_EQ(d.消息(), 入站消息{});
 }
 
+TEST(解码器复用, 很多片段的行之后照常解码) {
+  消息解码器 d;
+  std::string 多 = R"({"类型":"行","片段":[)";
+  for (int i = 0; i < 1000; ++i) 多 += std::string(i ? "," : "") + R"({"文":"x"})";
+  ASSERT_TRUE(d.解码(多 + "]}"));
+  EXPECT_EQ(d.消息().PianDuan.size(), 1000u);
+  ASSERT_TRUE(d.解码(R"({"类型":"行","片段":[{"文":"a"},{"文":"b"}]})"));
+  EXPECT_EQ(d.消息().PianDuan, (std::vector<入站片段>{{"a", ""}, {"b", ""}}));
+}
+
 TEST(解码器复用, 失败后下一行照常解码) {
   消息解码器 d;
   ASSERT_FALSE(d.解码(嵌套(100000)));
