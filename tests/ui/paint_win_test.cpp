@@ -124,11 +124,16 @@ TEST_F(GDI绘制, 客户区为空时不画) {
 }
 
 TEST_F(GDI绘制, 每次绘制都释放离屏缓冲) {
-  const DWORD 前 = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  for (int i = 0; i < 200; ++i) 绘制窗口(应用, 资源, dc_);
-  const DWORD 后 = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  if (前 == 0 && 后 == 0) GTEST_SKIP() << "no GDI object count on this system";
-  EXPECT_LE(后, 前 + 2);
+  // More paints than a process may hold GDI objects (10,000 on Windows, 65,536
+  // under Wine) if each left its context and bitmap behind: the last paint
+  // could then make no buffer of its own.
+  应用.区.宽.store(1);
+  应用.区.高.store(1);
+  for (int i = 0; i < 33000; ++i) 绘制窗口(应用, 资源, dc_);
+  应用.区.宽.store(宽);
+  应用.区.高.store(高);
+  绘制窗口(应用, 资源, dc_);
+  EXPECT_EQ(像素(900, 5), RGB字(0x1E1E1E));
 }
 
 }  // namespace
