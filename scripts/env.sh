@@ -100,8 +100,3 @@ judgelog_start_redis_for_tests() {
   export JUDGELOG_TEST_REDIS_AUTH="127.0.0.1:$auth"
   export JUDGELOG_TEST_REDIS_PASSWORD=testonlypw
 }
-    sleep 0.1
-  done
-  echo "redis-server did not start" >&2
-  return 1
-}

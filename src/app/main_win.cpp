@@ -9,8 +9,10 @@
 #include "app/pipe_server_win.h"
 #include "app/window_messenger_win.h"
 #include "common/product_texts.h"
+#include "quote/quote_poller.h"
 #include "ui/input/window_proc_win.h"
 #include "ui/paint/drawing_resources_win.h"
+#include "ui/paint/gdi_text_measurer_win.h"
 #include "ui/paint/window_win.h"
 
 using namespace judgelog;
@@ -38,11 +40,15 @@ int main() {
   static Win32信使 信使;
   static 绘图资源 资源;
   if (!初始化绘图(资源)) ExitProcess(1);
-  static 应用上下文 应用(信使, nullptr);
+  // The pipe thread measures new lines and the UI thread paints with the same
+  // context; the measurer serialises the two.
+  static GDI文本测量器 测量器(资源.测量);
+  static 应用上下文 应用(信使, &测量器);
   装配窗口过程(应用, 资源, 信使);
   if (!起窗口(资源, 窗口过程, 信使)) ExitProcess(1);
 
   std::thread([] { 起管道服务([](std::string_view 行) { 处理消息(应用, 行); }); }).detach();
+  std::thread([] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();
   // Worker threads are not joined: they hold nothing that must be saved.
