@@ -11,8 +11,9 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -545,6 +546,7 @@ TEST_F(行情菜单端到端, 间隔暂停与立即刷新) {
   行情菜单选(1);  // 10 毫秒
   const size_t 快 = 命令数(1000);
   EXPECT_GT(快, 慢 * 5) << "10 ms: " << 快 << " commands/s, 200 ms: " << 慢;
+  std::printf("cache commands per second: %zu at 200 ms, %zu at 10 ms\n", 慢, 快);
 
   行情菜单选(6);  // 暂停刷新
   EXPECT_EQ(命令数(600), 0u) << "paused, the cache sees nothing";
