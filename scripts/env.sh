@@ -100,3 +100,37 @@ judgelog_start_redis_for_tests() {
   export JUDGELOG_TEST_REDIS_AUTH="127.0.0.1:$auth"
   export JUDGELOG_TEST_REDIS_PASSWORD=testonlypw
 }
+
+# The default cache password the build was configured with (the CMake cache
+# variable), so a deployment's own value is used. Empty when there is none.
+# Never print it.
+judgelog_cache_password() {  # build-dir
+  sed -n 's/^JUDGELOG_DEFAULT_CACHE_PASSWORD:[A-Z]*=//p' "$1/CMakeCache.txt" 2>/dev/null | head -n 1
+}
+
+# True when something listens on 127.0.0.1:port.
+judgelog_port_in_use() {  # port
+  (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null
+}
+
+# A redis-server on 127.0.0.1:port that wants the password (none when it is
+# empty). The configuration goes in on standard input, so the password shows
+# neither in the process list nor in a log.
+judgelog_start_cache_with_password() {  # port password
+  local port=$1 password=$2 conf
+  mkdir -p "$JUDGELOG_LOGDIR"
+  conf=$(printf 'port %s\nbind 127.0.0.1\nsave ""\nappendonly no\n' "$port")
+  if [ -n "$password" ]; then
+    password=${password//\\/\\\\}
+    conf+=$'\n'"requirepass \"${password//\"/\\\"}\""
+  fi
+  printf '%s\n' "$conf" | redis-server - >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
+  judgelog_started_pids+=($!)
+  local i
+  for i in $(seq 1 50); do
+    redis-cli -p "$port" ping 2>/dev/null | grep -q -e PONG -e NOAUTH && return 0
+    sleep 0.1
+  done
+  echo "redis-server did not start on port $port (see $JUDGELOG_LOGDIR/redis-$port.log)" >&2
+  return 1
+}

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the viewer if needed and runs it under Wine with a few sample
-# messages. On a machine with a display the window opens there; without one
-# it runs on a virtual display and a screenshot is saved (path printed).
+# The demo: builds the viewer and the engine simulator if needed, starts a
+# cache server on 127.0.0.1:6381 with the build's default cache password, the
+# viewer under Wine, and the simulator's live session, so the window fills
+# with a moving log and live quotes. On a machine with a display the window
+# opens there; without one it runs on a virtual display and a screenshot is
+# refreshed every few seconds (path printed).
 # Stops what it started when the viewer closes or on Ctrl+C.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -12,11 +15,22 @@ trap judgelog_stop_all EXIT
 trap 'exit 130' INT TERM
 mkdir -p "$JUDGELOG_LOGDIR"
 
-if [ ! -x build/windows/bin/judgelog.exe ] || [ ! -x build/windows/bin/pipe_writer.exe ]; then
-  echo "building the Windows program (first run takes a few minutes)..."
-  { cmake --preset windows && cmake --build --preset windows --target judgelog pipe_writer -j "$(nproc)"; } \
-    >"$JUDGELOG_LOGDIR/run-build.log" 2>&1 || { tail -30 "$JUDGELOG_LOGDIR/run-build.log"; exit 1; }
+cache_port=6381
+if judgelog_port_in_use "$cache_port"; then
+  echo "127.0.0.1:$cache_port is already in use; the demo starts its own cache server there, so stop what runs on it first" >&2
+  exit 1
 fi
+
+if [ ! -f build/windows/CMakeCache.txt ]; then
+  echo "building the Windows program (first run takes a few minutes)..."
+fi
+{ { [ -f build/windows/CMakeCache.txt ] || cmake --preset windows; } &&
+  cmake --build --preset windows --target judgelog engine_sim -j "$(nproc)"; } \
+  >"$JUDGELOG_LOGDIR/run-build.log" 2>&1 || { tail -30 "$JUDGELOG_LOGDIR/run-build.log"; exit 1; }
+
+# The viewer and the simulator both fall back on the build's default cache
+# address and password, so the server gets the same password.
+judgelog_start_cache_with_password "$cache_port" "$(judgelog_cache_password build/windows)" || exit 1
 
 virtual=0
 if [ -z "${DISPLAY:-}" ]; then
@@ -33,25 +47,39 @@ take_screenshot() {
   geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
     awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
   [ -n "$geometry" ] || return 1
-  import -window root -crop "$geometry" "$screenshot" 2>/dev/null
+  import -window root -crop "$geometry" "$screenshot.tmp.png" 2>/dev/null && mv -f "$screenshot.tmp.png" "$screenshot"
 }
 
 wine build/windows/bin/judgelog.exe </dev/null >"$JUDGELOG_LOGDIR/viewer.log" 2>&1 &
 viewer=$!
 judgelog_started_pids+=($viewer)
 
-wine build/windows/bin/pipe_writer.exe "Z:$(pwd -P | tr / '\\')\\tools\\samples\\hello.jsonl" --wait 20 \
-  </dev/null >>"$JUDGELOG_LOGDIR/viewer.log" 2>&1 || echo "could not send the sample messages" >&2
+wine build/windows/bin/engine_sim.exe live --wait 60 </dev/null >"$JUDGELOG_LOGDIR/engine-sim.log" 2>&1 &
+sim=$!
+judgelog_started_pids+=($sim)
+
+# Both must keep running; a simulator that stops says why in its log.
+running() {
+  kill -0 "$viewer" 2>/dev/null || return 1
+  if ! kill -0 "$sim" 2>/dev/null; then
+    echo "the engine simulator stopped:" >&2
+    tail -5 "$JUDGELOG_LOGDIR/engine-sim.log" >&2
+    return 1
+  fi
+}
 
 if ((virtual)); then
-  sleep 1
-  take_screenshot && echo "viewer running on a virtual display; screenshot: $screenshot"
+  sleep 3
+  take_screenshot && echo "viewer running on a virtual display; screenshot (refreshed every 3 s): $screenshot"
   echo "press Ctrl+C to stop"
-  while kill -0 "$viewer" 2>/dev/null; do
-    sleep 5
+  while running; do
+    sleep 3
     take_screenshot
   done
 else
-  echo "viewer running; close its window to stop"
-  wait "$viewer"
+  echo "viewer running with a live engine session; close its window (or press Ctrl+C) to stop"
+  while running; do
+    sleep 1
+  done
 fi
+kill -0 "$sim" 2>/dev/null || exit 1
