@@ -16,6 +16,18 @@ int64_t 现在纳秒() {
   return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+// Text kept of one line. A real decision line is a few hundred bytes; each
+// byte costs up to 6 bytes in the ring (UTF-16 plus prefix widths), so this
+// keeps 1,000 lines in 9 logs under half a GiB whatever the engine sends.
+constexpr size_t 每行字节上限 = 8 * 1024;
+
+// The longest prefix of s within n bytes that does not cut a UTF-8 sequence.
+std::string_view 截到(std::string_view s, size_t n) {
+  if (s.size() <= n) return s;
+  while (n > 0 && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  return s.substr(0, n);
+}
+
 // Scratch storage of the pipe thread, reused from line to line.
 struct 行草稿 {
   std::string 合文;
@@ -42,9 +54,14 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
   草.合文.clear();
   auto 行 = std::make_shared<日志行>();
   行->片段.reserve(消息.PianDuan.size());
+  size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
-    草.合文 += s.Wen;
-    行->片段.push_back(造片段(s.Wen, s.Se, 应用.测量器, 草.码));
+    if (余量 == 0) break;
+    const std::string_view 文 = 截到(s.Wen, 余量);
+    // Once a segment is cut, nothing after it is kept.
+    余量 = 文.size() < s.Wen.size() ? 0 : 余量 - 文.size();
+    草.合文 += 文;
+    行->片段.push_back(造片段(文, s.Se, 应用.测量器, 草.码));
   }
   const int64_t 自类型 = 判类型(草.合文);
   // With its own base type the line's bits are known now; a line that will
@@ -69,8 +86,9 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
     行->类型 = 基 | 位;
     被挤出 = 态->压入行(std::move(行));
 
+    // A view the trader scrolled away from, or is selecting in, stays put.
     const int64_t 底 = 最大顶端(态->显示数(), 可视行数(应用.区.客户区高()));
-    if (应用.选区.选择中.load() == 0) {
+    if (应用.选区.选择中.load() == 0 && 态->活.贴底) {
       态->活.顶端行 = 底;
       态->活.贴底 = true;
     } else if (态->活.顶端行 > 底) {

@@ -84,33 +84,75 @@ TEST(行路径, 新行把视图带到最新行) {
   EXPECT_TRUE(s->活.贴底);
 }
 
-TEST(行路径, 选择中不移动视图除非顶端行超出底部) {
-  测试应用 a;
+// A new line brings the view to the newest rows only while it follows them
+// and the user is not selecting; a view scrolled away stays where it was.
+struct 视图案例 {
+  const char* 名称;
+  int32_t 选择中;
+  bool 贴底;
+  int64_t 期望顶端行;
+  bool 期望贴底;
+};
+
+class 新行与视图 : public ::testing::TestWithParam<视图案例> {};
+
+TEST_P(新行与视图, 只有跟随且未在选择时才移到最新行) {
+  const 视图案例& 例 = GetParam();
+  测试应用 a;  // 31 visible rows
   for (int i = 0; i < 40; ++i) a.送(行消息("l"));
   {
     auto s = a.日志();
     s->活.顶端行 = 2;
-    s->活.贴底 = false;
+    s->活.贴底 = 例.贴底;
   }
-  a.应用.选区.选择中 = 1;
+  a.应用.选区.选择中 = 例.选择中;
   a.送(行消息("new"));
+  auto s = a.日志();
+  EXPECT_EQ(s->活.顶端行, 例.期望顶端行);
+  EXPECT_EQ(s->活.贴底, 例.期望贴底);
+}
+
+INSTANTIATE_TEST_SUITE_P(案例, 新行与视图,
+                         ::testing::Values(视图案例{"following", 0, true, 10, true},
+                                           视图案例{"scrolled_away", 0, false, 2, false},
+                                           视图案例{"selecting_while_following", 1, true, 2, true},
+                                           视图案例{"selecting_scrolled_away", 1, false, 2, false}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
+
+TEST(行路径, 不跟随时顶端行超出底部才降到底部) {
+  测试应用 a;
+  for (int i = 0; i < 40; ++i) a.送(行消息("l"));
   {
     auto s = a.日志();
-    EXPECT_EQ(s->活.顶端行, 2);
-    EXPECT_FALSE(s->活.贴底);
+    s->活.贴底 = false;
     s->类别筛选 = 类_ERR;  // the next rebuild shows few lines
     s->活.顶端行 = 20;
   }
   a.送(行消息("失败"));
-  {
-    auto s = a.日志();
-    EXPECT_EQ(s->显示数(), 1);
-    EXPECT_EQ(s->活.顶端行, 0);
-    EXPECT_FALSE(s->活.贴底);
+  auto s = a.日志();
+  EXPECT_EQ(s->显示数(), 1);
+  EXPECT_EQ(s->活.顶端行, 0);
+  EXPECT_FALSE(s->活.贴底);
+}
+
+TEST(行路径, 过长的行截到上限且不切断字符) {
+  测试应用 a;
+  // 3-byte characters across two segments: the cut falls inside the second.
+  const std::string 汉(6000, 'x');
+  std::string 中;
+  for (int i = 0; i < 2000; ++i) 中 += "汉";
+  a.送(std::string(R"({"类型":"行","片段":[{"文":")") + 汉 + R"("},{"文":")" + 中 + R"("},{"文":"丢"}]})");
+  auto s = a.日志();
+  ASSERT_EQ(s->活.环数, 1);
+  const auto& 片段 = s->取行(0)->片段;
+  ASSERT_EQ(片段.size(), 2u) << "segments past the limit are dropped";
+  EXPECT_EQ(片段[0].单位数(), 6000);
+  EXPECT_EQ(片段[1].单位数(), (8 * 1024 - 6000) / 3);
+  for (char16_t u : 片段[1].码) {
+    if (u != 0) {
+      EXPECT_EQ(u, u'汉');
+    }
   }
-  a.应用.选区.选择中 = 0;
-  a.送(行消息("x"));
-  EXPECT_TRUE(a.日志()->活.贴底);
 }
 
 TEST(路由, 关闭只投递关闭) {
