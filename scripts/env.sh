@@ -52,8 +52,13 @@ judgelog_prepare_prefix() {
 }
 
 # A persistent wineserver makes every later Wine start fast.
+# Wine's system services (services.exe and friends) start with the first
+# Wine process and keep its output handles for as long as the server lives;
+# starting them here, with output to a log, keeps them from holding the
+# standard output of a test runner open.
 judgelog_start_wineserver() {
   wineserver -p </dev/null >"$JUDGELOG_LOGDIR/wineserver.log" 2>&1
+  wine cmd.exe /c exit </dev/null >>"$JUDGELOG_LOGDIR/wineserver.log" 2>&1
 }
 
 # Ends everything this script started; safe to call twice.
