@@ -69,8 +69,7 @@ running() {
 }
 
 if ((virtual)); then
-  sleep 3
-  take_screenshot && echo "viewer running on a virtual display; screenshot (refreshed every 3 s): $screenshot"
+  echo "viewer running on a virtual display; screenshot refreshed every 3 s: $screenshot"
   echo "press Ctrl+C to stop"
   while running; do
     sleep 3

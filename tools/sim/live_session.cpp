@@ -114,8 +114,10 @@ void 实时会话::推进到(int64_t 毫秒) {
     m.溢价 += 回复 * (q.溢价均值 - m.溢价) * dt + q.溢价波动 * std::sqrt(2 * 回复 * dt) * 正态_(随机_);
     m.点差 = std::clamp(m.点差 + 0.05 * q.MT5点差 * std::sqrt(dt) * 正态_(随机_), 0.6 * q.MT5点差, 1.6 * q.MT5点差);
     m.币安档 = 机会(0.8) ? 1 : 1 + static_cast<int>(4 * 均匀());
-    m.币安买量 = std::clamp(m.币安买量 * std::exp(0.3 * 正态_(随机_)), q.单量 * 5, q.单量 * 1000);
-    m.币安卖量 = std::clamp(m.币安卖量 * std::exp(0.3 * 正态_(随机_)), q.单量 * 5, q.单量 * 1000);
+    // Top-of-book volumes jump about from tick to tick around a hundred orders' worth.
+    const double 常量 = std::log(q.单量 * 100);
+    for (double* v : {&m.币安买量, &m.币安卖量})
+      *v = std::exp(std::log(*v) + 0.3 * (常量 - std::log(*v)) + 0.5 * 正态_(随机_));
   }
 }
 
