@@ -41,6 +41,10 @@ bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 void 重绘节拍(HWND 窗口) {
   应用上下文& 应用 = *g装配.应用;
   KillTimer(窗口, 重绘定时器);
+  // Readable from outside with GetPropW: support and the end-to-end tests
+  // count repaint cycles with it.
+  static uintptr_t 节拍数 = 0;
+  SetPropW(窗口, 重绘节拍属性, reinterpret_cast<HANDLE>(++节拍数));
   应用.重绘.清待绘();
   应用标题(应用.日志, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); });
   g装配.效果->刷新滚动条();

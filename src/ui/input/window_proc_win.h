@@ -6,6 +6,9 @@
 
 namespace judgelog {
 
+// Window property holding the number of repaint ticks so far.
+inline constexpr const wchar_t* 重绘节拍属性 = L"judgelog.repaint-ticks";
+
 struct 应用上下文;
 struct 绘图资源;
 class Win32信使;
