@@ -327,7 +327,7 @@ TEST_F(交互端到端, 滚动条的箭头轨道与拇指) {
   EXPECT_TRUE(位置为(M)) << "thumb dragged to the end";
 }
 
-TEST_F(交互端到端, 新行让视图停在最新行除非左键按在日志区) {
+TEST_F(交互端到端, 新行让视图停在最新行除非左键按在日志区或已滚离) {
   放行(100);
   写编号行(100, 10);
   EXPECT_TRUE(位置为(底(110), 110)) << "following: the newest rows stay in view";
@@ -348,6 +348,16 @@ TEST_F(交互端到端, 新行让视图停在最新行除非左键按在日志�
   鼠标(MOUSEEVENTF_LEFTUP);
   // A click without a drag leaves no selection and returns to the newest rows.
   EXPECT_TRUE(位置为(底(115), 115));
+
+  // Scrolled away with the wheel, the view stays where the trader put it.
+  滚轮(窗口, POINT{300, 行中(2)}, 240);
+  ASSERT_TRUE(位置为(底(115) - 6, 115));
+  写编号行(115, 5);
+  等待(500);
+  EXPECT_TRUE(位置为(底(115) - 6, 120)) << "new lines moved a view the trader scrolled away";
+  按键(VK_END);
+  写编号行(120, 5);
+  EXPECT_TRUE(位置为(底(125), 125)) << "back at the newest rows, the view follows again";
 }
 
 TEST_F(交互端到端, 拖过三行后Ctrl加C复制所选文本) {
@@ -493,7 +503,10 @@ TEST_F(交互端到端, 每类保留条数随菜单切换) {
   批.clear();
   for (int i = 60; i < 80; ++i) 批 += 编号行消息(i, " 错误") + "\n";
   ASSERT_TRUE(客户->写(批));
-  EXPECT_TRUE(位置为(底(70), 70, 10)) << "with 100 kept, the list grows past 50";
+  // The view was scrolled to the top and stays there while the list grows past 50.
+  EXPECT_TRUE(位置为(0, 70, 10)) << "with 100 kept, the list grows past 50";
+  按键(VK_END);
+  EXPECT_TRUE(位置为(底(70), 70, 10));
   按键(VK_HOME);
   EXPECT_TRUE(位置为(0, 70, 10));
 
