@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "support/resp_script_server.h"
-#include "support/viewer_harness_win.h"
+#include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
 namespace {
@@ -92,16 +92,11 @@ std::string HTML剪贴板() {
   return 文;
 }
 
-class 交互端到端 : public ::testing::Test {
+class 交互端到端 : public 查看器测试 {
  protected:
   void SetUp() override {
-    // The viewer is one per machine: wait for another test's viewer to go.
-    for (int i = 0; i < 300 && 找查看器窗口() != nullptr; ++i) 等待(100);
-    ASSERT_EQ(找查看器窗口(), nullptr) << "another viewer still runs";
-    查看 = 查看器::启动();
-    ASSERT_NE(查看, nullptr);
-    客户 = 管道客户::连接();
-    ASSERT_NE(客户, nullptr);
+    查看器测试::SetUp();
+    if (HasFatalFailure()) return;
     窗口 = 查看->窗口();
     RECT 区{};
     ASSERT_TRUE(GetClientRect(窗口, &区));
@@ -113,9 +108,7 @@ class 交互端到端 : public ::testing::Test {
   }
   void TearDown() override {
     if (弹出菜单窗口() != nullptr) 按键(VK_ESCAPE);
-    客户.reset();
-    查看.reset();
-    for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
+    查看器测试::TearDown();
   }
 
   // The line number shown in log row k, or -1 when the row shows no numbered line.
@@ -267,8 +260,6 @@ class 交互端到端 : public ::testing::Test {
     键选(k);
   }
 
-  std::unique_ptr<查看器> 查看;
-  std::unique_ptr<管道客户> 客户;
   HWND 窗口 = nullptr;
   int 客户宽 = 0, 客户高 = 0, R = 1;
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "support/viewer_harness_win.h"
+#include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
 namespace {
@@ -142,22 +142,8 @@ bool 读类图标(HWND 窗口, std::vector<uint32_t>& 像素, std::string& 来�
   return true;
 }
 
-class 绘制端到端 : public ::testing::Test {
+class 绘制端到端 : public 查看器测试 {
  protected:
-  void SetUp() override {
-    // The viewer is one per machine: wait for another test's viewer to go.
-    for (int i = 0; i < 300 && 找查看器窗口() != nullptr; ++i) 等待(100);
-    ASSERT_EQ(找查看器窗口(), nullptr) << "another viewer still runs";
-    查看 = 查看器::启动();
-    ASSERT_NE(查看, nullptr);
-    客户 = 管道客户::连接();
-    ASSERT_NE(客户, nullptr);
-  }
-  void TearDown() override {
-    客户.reset();
-    查看.reset();
-    for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
-  }
   // Captures until the check holds, up to the time limit; the last capture stays in 图.
   bool 等到(const std::function<bool(const 截图&)>& 条件, int 毫秒 = 3000) {
     for (int t = 0;; t += 100) {
@@ -170,8 +156,6 @@ class 绘制端到端 : public ::testing::Test {
   void 写(const std::string& json) { ASSERT_TRUE(客户->写行(json)); }
   void 点(int x, int y) { 左键单击(查看->窗口(), POINT{x, y}); }
 
-  std::unique_ptr<查看器> 查看;
-  std::unique_ptr<管道客户> 客户;
   截图 图;
 };
 

@@ -1,27 +1,14 @@
 // Start-up, single instance, window placement and the pipe, on the real program.
 #include <gtest/gtest.h>
 
-#include "support/viewer_harness_win.h"
+#include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
 namespace {
 
 const std::wstring 首标题 = 宽("Lunmarlog-异步高频对冲日志 — Rarez -Adazeviv Uvoduri & Revi Zuviza v2.7");
 
-class 启动 : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
-    查看 = 查看器::启动();
-    ASSERT_NE(查看, nullptr);
-  }
-  void TearDown() override {
-    查看.reset();
-    // Give the mutex and pipe of the ended process time to go away.
-    for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
-  }
-  std::unique_ptr<查看器> 查看;
-};
+using 启动 = 查看器测试;
 
 TEST_F(启动, 窗口以首标题出现在工作区右上) {
   EXPECT_EQ(查看->标题(), 首标题);
@@ -63,17 +50,14 @@ TEST_F(启动, 第二个实例以零退出且不开窗) {
 }
 
 TEST_F(启动, 管道一次只接一个客户) {
-  auto 甲 = 管道客户::连接();
-  ASSERT_NE(甲, nullptr);
+  // The fixture's client is connected.
   EXPECT_EQ(管道客户::试连接(), nullptr) << "a second client must wait while the first is connected";
-  甲.reset();
-  auto 乙 = 管道客户::连接();
-  EXPECT_NE(乙, nullptr) << "the next client connects once the first has gone";
+  客户.reset();
+  auto 下一个 = 管道客户::连接();
+  EXPECT_NE(下一个, nullptr) << "the next client connects once the first has gone";
 }
 
 TEST_F(启动, 关闭消息关窗且进程以零退出) {
-  auto 客户 = 管道客户::连接();
-  ASSERT_NE(客户, nullptr);
   ASSERT_TRUE(客户->写行(R"({"类型":"关闭","任务id":"别的任务"})"));
   EXPECT_EQ(查看->等待退出(10000), 0);
   EXPECT_EQ(找查看器窗口(), nullptr);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/viewer_harness_win.h"
+#include "support/viewer_fixture_win.h"
 #include "ui/input/window_proc_win.h"
 
 namespace judgelog::e2e {
@@ -12,24 +12,10 @@ namespace {
 
 const std::string 名文 = "-Lunmarlog-异步高频对冲日志 — Rarez -Adazeviv Uvoduri & Revi Zuviza v2.7";
 
-class 标题 : public ::testing::Test {
+class 标题 : public 查看器测试 {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
-    查看 = 查看器::启动();
-    ASSERT_NE(查看, nullptr);
-    客户 = 管道客户::连接();
-    ASSERT_NE(客户, nullptr);
-  }
-  void TearDown() override {
-    客户.reset();
-    查看.reset();
-    for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
-  }
   uintptr_t 节拍数() const { return reinterpret_cast<uintptr_t>(GetPropW(查看->窗口(), 重绘节拍属性)); }
 
-  std::unique_ptr<查看器> 查看;
-  std::unique_ptr<管道客户> 客户;
 };
 
 TEST_F(标题, 上下文与状态消息组成标题他任务的状态不改标题) {

@@ -1,0 +1,20 @@
+#pragma once
+// A test with its own running viewer and a pipe client connected to it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/viewer_harness_win.h"
+
+namespace judgelog::e2e {
+
+class 查看器测试 : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::unique_ptr<查看器> 查看;
+  std::unique_ptr<管道客户> 客户;
+};
+
+}  // namespace judgelog::e2e
