@@ -83,11 +83,14 @@ const std::vector<任务设定>& 实时会话::任务表() {
 实时会话::实时会话(选项 o) : 选项_(std::move(o)), 随机_(选项_.种子) {
   for (const auto& t : 任务表()) {
     const auto& q = t.品;
-    市场_.push_back({q.基价, q.溢价均值, q.MT5点差, 1, 1.0, 1.0});
+    // The session opens on a wide premium, so the first minute already shows
+    // an opening and, as the premium comes back, a closing.
+    市场_.push_back({q.基价, q.溢价均值 + 1.5 * q.溢价波动, q.MT5点差, 1, 1.0, 1.0});
     态_.push_back({});
   }
-  // The second task holds positions from earlier in the day, so its context
-  // carries an opening spread from the start.
+  // The tasks hold positions from earlier in the day, so their contexts carry
+  // an opening spread from the start.
+  态_[0].持仓 = {{true, 7.12}};
   态_[1].持仓 = {{true, 1.02}, {true, 0.97}};
   for (size_t i = 0; i < 市场_.size(); ++i) {
     auto& m = 市场_[i];
@@ -298,7 +301,7 @@ void 实时会话::排开仓(const 双腿价& p, bool A多B空, double 价差) {
           {" < " + 定点(t.开仓阈值, 2) + "，取消", 过滤色}});
     return;
   }
-  态.持仓.push_back({A多B空, 价差});
+  态.持仓.push_back({A多B空, 取整到(价差, q.价位小数)});
   const double 滑点 = std::round(均匀() * 3) * q.最小变动;
   排行({{头, 开仓色}, {" 币安 已成交 " + 量 + " @ " + 定点(买, q.价位小数), 数字色}, {" | ", 正文色},
         {"MT5 已成交 " + 量 + " @ " + 定点(卖, q.价位小数), 数字色}, {"，开仓成功", 成功色},
@@ -345,7 +348,7 @@ void 实时会话::排例行(const 双腿价& p) {
     if (std::max(ab, ba) >= t.开仓阈值)
       结论 = static_cast<int>(态.持仓.size()) >= t.上限数
                  ? "，已开 " + std::to_string(态.持仓.size()) + "/" + t.上限 + " 到上限，不再开仓"
-                 : "，过阈值 " + 定点(t.开仓阈值, 2) + "，上一单冷却中";
+                 : "，过阈值 " + 定点(t.开仓阈值, 2) + "，冷却中";
     排行({{"[开仓 " + q.品种 + "]", 开仓色}, {" A多B空 ", 正文色}, {带号(ab, 2), 价差色(ab)}, {" | B多A空 ", 正文色},
           {带号(ba, 2), 价差色(ba)}, {结论, 正文色}});
   } else if (选 < 0.52 && !态.持仓.empty()) {
