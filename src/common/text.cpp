@@ -72,6 +72,11 @@ bool 是空白(char32_t c) {
 
 }  // namespace
 
+size_t 有效序列长(std::string_view s, size_t i) {
+  char32_t cp;
+  return 解码一个(s, i, cp);
+}
+
 void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
   size_t i = 0;
   while (i < utf8.size()) {

@@ -16,6 +16,10 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out);
 // UTF-16 to UTF-8; a lone surrogate half becomes U+FFFD.
 std::string 转窄(std::u16string_view utf16);
 
+// Length of the valid UTF-8 sequence that starts at s[i] (1 for ASCII), or 0
+// when none does (overlong forms, surrogates and values past U+10FFFF).
+size_t 有效序列长(std::string_view s, size_t i);
+
 // Trims ASCII white space and the Unicode space characters from both ends.
 std::string_view 修剪(std::string_view s);
 std::string 修剪串(std::string_view s);

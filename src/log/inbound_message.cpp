@@ -7,34 +7,10 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/text.h"
+
 namespace judgelog {
 namespace {
-
-// Length of the valid UTF-8 sequence at s[i], or 0 when the byte there does
-// not start one (overlong forms, surrogates and values past U+10FFFF are invalid).
-size_t 有效序列长(const unsigned char* s, size_t n, size_t i) {
-  const unsigned char b0 = s[i];
-  size_t len;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + len > n) return 0;
-  if (s[i + 1] < lo || s[i + 1] > hi) return 0;
-  for (size_t k = 2; k < len; ++k)
-    if ((s[i + k] & 0xC0) != 0x80) return 0;
-  return len;
-}
 
 // Stores a JSON string's bytes; every byte that is not part of valid UTF-8
 // becomes U+FFFD on its own, so the record holds valid UTF-8 only.
@@ -43,7 +19,7 @@ void 存文本(std::string& 出, const char* str, size_t n) {
   size_t i = 0;
   for (; i < n; ++i) {
     if (s[i] < 0x80) continue;
-    const size_t len = 有效序列长(s, n, i);
+    const size_t len = 有效序列长(std::string_view(str, n), i);
     if (len == 0) break;
     i += len - 1;
   }
@@ -57,7 +33,7 @@ void 存文本(std::string& 出, const char* str, size_t n) {
       出.push_back(static_cast<char>(s[i++]));
       continue;
     }
-    const size_t len = 有效序列长(s, n, i);
+    const size_t len = 有效序列长(std::string_view(str, n), i);
     if (len == 0) {
       出.append("\xEF\xBF\xBD");
       ++i;
