@@ -3,8 +3,8 @@
 // reference line, one BitBlt), through BeginPaint and EndPaint as the window
 // procedure does it. Prints the median and the spread over the runs.
 // Run: wine paint_win_bench.exe Z:\work\shared\bench\reference-line.json
-#include <windows.h>
 #include <rapidjson/document.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <chrono>
@@ -133,9 +133,8 @@ int main(int argc, char** argv) {
     微秒.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
   }
   std::sort(微秒.begin(), 微秒.end());
-  std::printf("full WM_PAINT, client %ldx%ld, %d rows, %d runs: median %.0f us, p10 %.0f us, p90 %.0f us\n",
-              区.right, 区.bottom, 行数, 次数, 微秒[微秒.size() / 2], 微秒[微秒.size() / 10],
-              微秒[微秒.size() * 9 / 10]);
+  std::printf("full WM_PAINT, client %ldx%ld, %d rows, %d runs: median %.0f us, p10 %.0f us, p90 %.0f us\n", 区.right,
+              区.bottom, 行数, 次数, 微秒[微秒.size() / 2], 微秒[微秒.size() / 10], 微秒[微秒.size() * 9 / 10]);
   DestroyWindow(窗口);
   return 0;
 }

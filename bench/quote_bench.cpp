@@ -47,8 +47,9 @@ bool 启动服务器() {
   for (int 试 = 0; 试 < 5; ++试) {
     g端口 = 20000 + static_cast<int>((::getpid() * 7 + 试 * 131) % 30000);
     const std::string 端口 = std::to_string(g端口);
-    std::vector<std::string> 参 = {"/usr/bin/redis-server", "--port", 端口, "--bind", "127.0.0.1", "--save", "",
-                                   "--appendonly", "no", "--requirepass", 密码, "--logfile", "", "--dir", "/tmp"};
+    std::vector<std::string> 参 = {
+        "/usr/bin/redis-server", "--port", 端口,        "--bind", "127.0.0.1", "--save", "", "--appendonly", "no",
+        "--requirepass",         密码,     "--logfile", "",       "--dir",     "/tmp"};
     std::vector<char*> argv;
     for (auto& a : 参) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -208,8 +209,9 @@ void BM_轮询线程CPU_50ms(benchmark::State& state) {
     c.密码 = 密码;
     c.确保连接();
     for (int i = 0; i < 键数 / 2; ++i) {
-      const std::string 值 = "{\"品种\":\"" + 目标品种 + "\",\"买价\":100,\"卖价\":101,\"买量\":1,\"卖量\":2,"
-                           "\"更新时间\":\"2024-03-05 06:07:08.123\"}";
+      const std::string 值 = "{\"品种\":\"" + 目标品种 +
+                             "\",\"买价\":100,\"卖价\":101,\"买量\":1,\"卖量\":2,"
+                             "\"更新时间\":\"2024-03-05 06:07:08.123\"}";
       c.命令({"SET", "Stravik:行情:币安:" + std::to_string(i) + ":" + 目标品种, 值});
       c.命令({"SET", "Stravik:acct:行情:MT5:" + std::to_string(i) + ":" + 目标品种, 值});
     }

@@ -11,8 +11,8 @@
 #include <shellapi.h>
 
 #include <atomic>
-#include <cstdarg>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -251,7 +251,8 @@ int 回放(const std::wstring& 文件, double 速率, int 等待秒) {
     if (行.空行) continue;
     if (行.延迟毫秒) {
       if (!发批()) return 1;
-      睡到(钟::now() + std::chrono::duration_cast<钟::duration>(std::chrono::duration<double, std::milli>(*行.延迟毫秒)));
+      睡到(钟::now() +
+           std::chrono::duration_cast<钟::duration>(std::chrono::duration<double, std::milli>(*行.延迟毫秒)));
       下次 = 钟::now();
     } else if (速率 > 0) {
       睡到(下次);
@@ -276,7 +277,10 @@ int 回放(const std::wstring& 文件, double 速率, int 等待秒) {
   if (!管道.冲刷()) 说("note: the viewer went away before it had read the last lines");
   管道.关闭();
   说("replayed %llu lines%s", static_cast<unsigned long long>(送出),
-     放.重连次数 ? (" (the viewer restarted " + std::to_string(放.重连次数) + " time(s); nothing written after a restart was lost)").c_str() : "");
+     放.重连次数 ? (" (the viewer restarted " + std::to_string(放.重连次数) +
+                    " time(s); nothing written after a restart was lost)")
+                       .c_str()
+                 : "");
   return 0;
 }
 
@@ -322,7 +326,8 @@ int 实时(const 实时选项& o) {
 
   const auto 始 = 钟::now();
   const auto 行间隔 = std::chrono::duration_cast<钟::duration>(std::chrono::duration<double>(1.0 / o.速率));
-  const auto 报价间隔 = std::chrono::duration_cast<钟::duration>(std::chrono::duration<double>(写报价 ? 1.0 / o.报价速率 : 1.0));
+  const auto 报价间隔 =
+      std::chrono::duration_cast<钟::duration>(std::chrono::duration<double>(写报价 ? 1.0 / o.报价速率 : 1.0));
   auto 下行 = 始;
   auto 下报价 = 始;
   auto 下次试管道 = 始;
@@ -351,8 +356,8 @@ int 实时(const 实时选项& o) {
         if (!上次缓存错.empty()) 说("the cache at %s answers again", 缓存地址.c_str());
         上次缓存错.clear();
         if (!说过格式 && !写入.文档未知()) {
-          说("quotes go into the cache as %s", 写入.写文档() ? "strings and JSON documents"
-                                                             : "strings (the cache offers no JSON documents)");
+          说("quotes go into the cache as %s",
+             写入.写文档() ? "strings and JSON documents" : "strings (the cache offers no JSON documents)");
           说过格式 = true;
         }
       } else if (错 != 上次缓存错) {
@@ -468,8 +473,8 @@ int 压测(double 秒数, int 等待秒) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   管道.关闭();
-  说("stress: %lld lines (%.1f MB) written in %.2f s: %.0f lines/s, %.1f MB/s", 行数, 字节 / 1e6, 写秒,
-     行数 / 写秒, 字节 / 写秒 / 1e6);
+  说("stress: %lld lines (%.1f MB) written in %.2f s: %.0f lines/s, %.1f MB/s", 行数, 字节 / 1e6, 写秒, 行数 / 写秒,
+     字节 / 写秒 / 1e6);
   if (处理秒 > 0)
     说("stress: the viewer had handled them all after %.2f s: %.0f lines/s", 处理秒, 行数 / 处理秒);
   else

@@ -24,8 +24,8 @@ void 起管道服务(const 管道行处理& 处理) {
   for (;;) {
     // Only local processes may write the log.
     HANDLE 管道 = CreateNamedPipeW(管道名, PIPE_ACCESS_INBOUND,
-                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
-                                   1, 管道读块, 管道入缓冲, 0, nullptr);
+                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
+                                   管道读块, 管道入缓冲, 0, nullptr);
     if (管道 == nullptr || 管道 == INVALID_HANDLE_VALUE) {
       Sleep(1000);
       continue;

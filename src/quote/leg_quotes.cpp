@@ -260,7 +260,7 @@ bool 读一键(极简缓存& 客户端, const std::string& 键, const std::strin
 
   rapidjson::Document 文档;
   文档.Parse<rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag>(记录.值.文本.data(),
-                                                                                    记录.值.文本.size());
+                                                                                  记录.值.文本.size());
   if (文档.HasParseError() || !文档.IsObject()) return true;
 
   if (!行情品种匹配(品种, 文本值(成员(文档, "品种")))) return true;

@@ -1,11 +1,11 @@
 #pragma once
 // Reading both legs' quote records from the cache, and the spreads.
+#include <rapidjson/document.h>
+
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include <rapidjson/document.h>
 
 #include "quote/cache_client.h"
 #include "quote/quote_types.h"

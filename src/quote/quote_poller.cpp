@@ -41,7 +41,8 @@ std::vector<std::string> 选候选键(const std::vector<std::string>& 键, std::
   std::vector<std::string> 候选;
   for (const std::string& k : 键) {
     const size_t 冒号 = k.rfind(':');
-    const std::string 尾 = 品种规范(冒号 == std::string::npos ? std::string_view(k) : std::string_view(k).substr(冒号 + 1));
+    const std::string 尾 =
+        品种规范(冒号 == std::string::npos ? std::string_view(k) : std::string_view(k).substr(冒号 + 1));
     if (规.empty() || 尾.starts_with(规)) {
       候选.push_back(k);
       if (候选.size() == 最多匹配候选) break;

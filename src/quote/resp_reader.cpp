@@ -106,7 +106,8 @@ struct 读状态 {
     case '+':
     case '-': {
       st.字节 += static_cast<int64_t>(余.size());
-      if (st.字节 > 最大回复字节) return 断(st, std::string(回复超限前缀) + "回复总长超过 " + std::to_string(最大回复字节) + " 字节");
+      if (st.字节 > 最大回复字节)
+        return 断(st, std::string(回复超限前缀) + "回复总长超过 " + std::to_string(最大回复字节) + " 字节");
       if (首 == '-') return 错(std::string(余));
       r.值.类 = 回复值::种类::文本;
       r.值.文本.assign(余);

@@ -17,10 +17,10 @@ namespace judgelog {
 // COUNT 500 answers a few hundred keys nested two deep; the bounds leave a
 // wide margin over that and still keep a broken or hostile server from
 // exhausting memory or the stack.
-inline constexpr int64_t 最长批量 = 4 << 20;        // bytes of one bulk string, and of one reply line
-inline constexpr int64_t 最多元素 = 1 << 18;        // list elements of one reply, all levels together
-inline constexpr int 最深嵌套 = 8;                  // lists within lists
-inline constexpr int64_t 最大回复字节 = 32 << 20;   // all text bytes of one reply together
+inline constexpr int64_t 最长批量 = 4 << 20;       // bytes of one bulk string, and of one reply line
+inline constexpr int64_t 最多元素 = 1 << 18;       // list elements of one reply, all levels together
+inline constexpr int 最深嵌套 = 8;                 // lists within lists
+inline constexpr int64_t 最大回复字节 = 32 << 20;  // all text bytes of one reply together
 
 inline constexpr size_t 读缓冲字节 = 65536;
 

@@ -47,8 +47,8 @@ int 解码(uint32_t p) {
   return b == 0x80 && r >= 0x40 && r < 0x44 ? (r - 0x40) * 256 + g : -1;
 }
 std::string 编号行消息(int i, const std::string& 尾 = "") {
-  return R"({"类型":"行","任务id":"","片段":[{"文":"██","色":"#)" + 编号色(i) + R"("},{"文":" L)" +
-         std::to_string(i) + 尾 + R"(","色":"#C8C8C8"}]})";
+  return R"({"类型":"行","任务id":"","片段":[{"文":"██","色":"#)" + 编号色(i) + R"("},{"文":" L)" + std::to_string(i) +
+         尾 + R"(","色":"#C8C8C8"}]})";
 }
 
 std::string 行消息(const std::string& 文, const std::string& 色 = "#C8C8C8") {
@@ -272,9 +272,10 @@ TEST_F(交互端到端, 滚动键移动视图) {
     WORD 键;
     int 顶;
   } 步们[] = {
-      {"Page Up", VK_PRIOR, M - R}, {"Page Down", VK_NEXT, M}, {"Home", VK_HOME, 0}, {"Down", VK_DOWN, 1},
-      {"Down", VK_DOWN, 2},         {"Up", VK_UP, 1},          {"Left", VK_LEFT, 1}, {"Right", VK_RIGHT, 1},
-      {"Up", VK_UP, 0},             {"Up at the top", VK_UP, 0}, {"End", VK_END, M}, {"Down at the bottom", VK_DOWN, M},
+      {"Page Up", VK_PRIOR, M - R}, {"Page Down", VK_NEXT, M}, {"Home", VK_HOME, 0},
+      {"Down", VK_DOWN, 1},         {"Down", VK_DOWN, 2},      {"Up", VK_UP, 1},
+      {"Left", VK_LEFT, 1},         {"Right", VK_RIGHT, 1},    {"Up", VK_UP, 0},
+      {"Up at the top", VK_UP, 0},  {"End", VK_END, M},        {"Down at the bottom", VK_DOWN, M},
   };
   for (const auto& s : 步们) {
     按键(s.键);

@@ -106,7 +106,8 @@ bool 读类图标(HWND 窗口, std::vector<uint32_t>& 像素, std::string& 来�
   // A native program started from Wine gets no usable standard handles: the
   // shell writes the property to a file, renamed into place when complete.
   char 命令[512];
-  std::snprintf(命令, sizeof 命令, "xprop -id 0x%llx -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON > %s.part && mv %s.part %s",
+  std::snprintf(命令, sizeof 命令,
+                "xprop -id 0x%llx -notype -f _NET_WM_ICON 32c ' = $0+' _NET_WM_ICON > %s.part && mv %s.part %s",
                 static_cast<unsigned long long>(X窗口), 输出.c_str(), 输出.c_str(), 输出.c_str());
   std::wstring 命令行 = L"Z:\\bin\\sh -c \"" + 宽(命令) + L"\"";
   STARTUPINFOW si{};

@@ -15,7 +15,6 @@ const std::string 名文 = "-Lunmarlog-异步高频对冲日志 — Rarez -Adaze
 class 标题 : public 查看器测试 {
  protected:
   uintptr_t 节拍数() const { return reinterpret_cast<uintptr_t>(GetPropW(查看->窗口(), 重绘节拍属性)); }
-
 };
 
 TEST_F(标题, 上下文与状态消息组成标题他任务的状态不改标题) {

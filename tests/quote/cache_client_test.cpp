@@ -35,18 +35,17 @@ TEST_P(拆地址表, 主机与端口) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 拆地址表,
-    ::testing::Values(地址案例{"ipv4", "127.0.0.1:6381", true, "127.0.0.1", "6381"},
-                      地址案例{"name", "localhost:80", true, "localhost", "80"},
-                      地址案例{"bracketed_ipv6", "[::1]:6379", true, "::1", "6379"},
-                      地址案例{"no_port", "127.0.0.1", false, "", ""},
-                      地址案例{"empty_port", "127.0.0.1:", false, "", ""},
-                      地址案例{"empty_host", ":6379", false, "", ""},
-                      地址案例{"port_zero", "h:0", false, "", ""},
-                      地址案例{"port_too_big", "h:65536", false, "", ""},
-                      地址案例{"port_not_digits", "h:63a", false, "", ""}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 拆地址表,
+                         ::testing::Values(地址案例{"ipv4", "127.0.0.1:6381", true, "127.0.0.1", "6381"},
+                                           地址案例{"name", "localhost:80", true, "localhost", "80"},
+                                           地址案例{"bracketed_ipv6", "[::1]:6379", true, "::1", "6379"},
+                                           地址案例{"no_port", "127.0.0.1", false, "", ""},
+                                           地址案例{"empty_port", "127.0.0.1:", false, "", ""},
+                                           地址案例{"empty_host", ":6379", false, "", ""},
+                                           地址案例{"port_zero", "h:0", false, "", ""},
+                                           地址案例{"port_too_big", "h:65536", false, "", ""},
+                                           地址案例{"port_not_digits", "h:63a", false, "", ""}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 // A client pointed at a scripted server.
 struct 脚本客户 {
@@ -123,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                                "Are you sure your configuration is correct?",
                                true},
                       AUTH案例{"letter_case_ignored", "ERR NO PASSWORD here", true},
-                      AUTH案例{"wrong_password", "WRONGPASS invalid username-password pair or user is disabled.", false},
+                      AUTH案例{"wrong_password", "WRONGPASS invalid username-password pair or user is disabled.",
+                               false},
                       AUTH案例{"other_error", "ERR something else", false}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
@@ -152,14 +152,15 @@ TEST_P(带内错误表, 连接保留且下一条命令读到自己的回复) {
   EXPECT_EQ(描述(t.客户端.命令({"ECHO", "after"}).值), "\"after\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 带内错误表,
-    ::testing::Values(带内错误案例{"server_error", 错("ERR wrong"), "ERR wrong"},
-                      带内错误案例{"empty_line", "\r\n", "缓存回复为空"},
-                      带内错误案例{"unknown_line", "hello\r\n", "缓存回复不认识：hello"},
-                      带内错误案例{"error_inside_list", "*3\r\n$1\r\na\r\n-ERR inner\r\n:5\r\n", "ERR inner"},
-                      带内错误案例{"error_inside_nested_list", "*2\r\n*2\r\n-ERR deep\r\n+x\r\n*1\r\n:1\r\n", "ERR deep"}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 带内错误表,
+                         ::testing::Values(带内错误案例{"server_error", 错("ERR wrong"), "ERR wrong"},
+                                           带内错误案例{"empty_line", "\r\n", "缓存回复为空"},
+                                           带内错误案例{"unknown_line", "hello\r\n", "缓存回复不认识：hello"},
+                                           带内错误案例{"error_inside_list", "*3\r\n$1\r\na\r\n-ERR inner\r\n:5\r\n",
+                                                        "ERR inner"},
+                                           带内错误案例{"error_inside_nested_list",
+                                                        "*2\r\n*2\r\n-ERR deep\r\n+x\r\n*1\r\n:1\r\n", "ERR deep"}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 struct 断开案例 {
   const char* 名称;
@@ -188,13 +189,12 @@ TEST_P(断开表, 传输失败与超限都关闭连接) {
   EXPECT_EQ(描述(t.客户端.命令({"PING"}).值), "\"PONG\"");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 断开表,
-    ::testing::Values(断开案例{"server_closes", 应答::断()},
-                      断开案例{"bulk_beyond_bound", 应答::回("$99999999\r\nabc")},
-                      断开案例{"list_beyond_bound", 应答::回("*99999999\r\n:1\r\n")},
-                      断开案例{"nesting_beyond_bound", 应答::回(嵌套(10))}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 断开表,
+                         ::testing::Values(断开案例{"server_closes", 应答::断()},
+                                           断开案例{"bulk_beyond_bound", 应答::回("$99999999\r\nabc")},
+                                           断开案例{"list_beyond_bound", 应答::回("*99999999\r\n:1\r\n")},
+                                           断开案例{"nesting_beyond_bound", 应答::回(嵌套(10))}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(极简缓存, 超限错误文本以固定前缀开头) {
   脚本客户 t([](const std::vector<std::string>&) { return 应答::回("$99999999\r\n"); });

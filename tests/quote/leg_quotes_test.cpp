@@ -21,17 +21,16 @@ struct 平台案例 {
 
 class 平台归类表 : public ::testing::TestWithParam<平台案例> {};
 TEST_P(平台归类表, 按键名) { EXPECT_EQ(行情平台归类(GetParam().键), GetParam().平台); }
-INSTANTIATE_TEST_SUITE_P(
-    案例, 平台归类表,
-    ::testing::Values(平台案例{"chinese_binance", "Stravik:行情:币安:BTCUSDT", "币安"},
-                      平台案例{"binance_any_case", "Stravik:行情:binance:BTCUSDT", "币安"},
-                      平台案例{"binance_with_spaces", "Stravik:行情:Bin ance:BTC", "币安"},
-                      平台案例{"mt5", "Stravik:acct:行情:mt5:XAUUSD", "MT5"},
-                      平台案例{"mt5_with_space", "Stravik:行情:MT 5:XAUUSD", "MT5"},
-                      平台案例{"both_is_binance", "Stravik:行情:MT5:币安:BTC", "币安"},
-                      平台案例{"neither", "Stravik:行情:OKX:BTCUSDT", ""},
-                      平台案例{"mt4_is_neither", "Stravik:行情:MT4:BTCUSDT", ""}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 平台归类表,
+                         ::testing::Values(平台案例{"chinese_binance", "Stravik:行情:币安:BTCUSDT", "币安"},
+                                           平台案例{"binance_any_case", "Stravik:行情:binance:BTCUSDT", "币安"},
+                                           平台案例{"binance_with_spaces", "Stravik:行情:Bin ance:BTC", "币安"},
+                                           平台案例{"mt5", "Stravik:acct:行情:mt5:XAUUSD", "MT5"},
+                                           平台案例{"mt5_with_space", "Stravik:行情:MT 5:XAUUSD", "MT5"},
+                                           平台案例{"both_is_binance", "Stravik:行情:MT5:币安:BTC", "币安"},
+                                           平台案例{"neither", "Stravik:行情:OKX:BTCUSDT", ""},
+                                           平台案例{"mt4_is_neither", "Stravik:行情:MT4:BTCUSDT", ""}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 struct 匹配案例 {
   const char* 名称;
@@ -79,19 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
                       值案例{"numeric_text_plus", "\"+2.5\"", "+2.5", 2.5},
                       值案例{"text_not_a_number", "\"abc\"", "abc", 0},
                       值案例{"text_with_tail", "\"12abc\"", "12abc", 0},
-                      值案例{"text_inf_refused", "\"inf\"", "inf", 0},
-                      值案例{"text_nan_refused", "\"NaN\"", "NaN", 0},
+                      值案例{"text_inf_refused", "\"inf\"", "inf", 0}, 值案例{"text_nan_refused", "\"NaN\"", "NaN", 0},
                       值案例{"text_hex_refused", "\"0x10\"", "0x10", 0},
                       值案例{"thirteen_digit_number", "1709618828123", "1709618828123", 1709618828123.0},
-                      值案例{"half", "0.5", "0.5", 0.5},
-                      值案例{"shortest_text", "0.1", "0.1", 0.1},
-                      值案例{"tiny_without_exponent", "1e-7", "0.0000001", 1e-7},
-                      值案例{"negative", "-3", "-3", -3},
-                      值案例{"null", "null", "", 0},
-                      值案例{"boolean", "true", "", 0},
-                      值案例{"array", "[1]", "", 0},
-                      值案例{"object", "{\"a\":1}", "", 0},
-                      值案例{"absent", nullptr, "", 0}),
+                      值案例{"half", "0.5", "0.5", 0.5}, 值案例{"shortest_text", "0.1", "0.1", 0.1},
+                      值案例{"tiny_without_exponent", "1e-7", "0.0000001", 1e-7}, 值案例{"negative", "-3", "-3", -3},
+                      值案例{"null", "null", "", 0}, 值案例{"boolean", "true", "", 0}, 值案例{"array", "[1]", "", 0},
+                      值案例{"object", "{\"a\":1}", "", 0}, 值案例{"absent", nullptr, "", 0}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 腿行情 腿(double 买, double 卖) {
@@ -136,9 +129,7 @@ struct 双腿夹具 : ::testing::Test {
     客户端.地址 = 服务器.地址();
     EXPECT_TRUE(客户端.确保连接());
   }
-  行情快照 查(const std::vector<std::string>& 键, const char* 品种 = "BTCUSDT") {
-    return 查双腿行情(客户端, 键, 品种);
-  }
+  行情快照 查(const std::vector<std::string>& 键, const char* 品种 = "BTCUSDT") { return 查双腿行情(客户端, 键, 品种); }
   static std::string 记录(const char* 品种, double 买, double 卖, const char* 时 = nullptr) {
     std::string s = "{\"品种\":\"" + std::string(品种) + "\",\"买价\":" + std::to_string(买) +
                     ",\"卖价\":" + std::to_string(卖) + ",\"买量\":\"1.5\",\"卖量\":2";
@@ -173,7 +164,7 @@ TEST_F(双腿夹具, 类型决定读法) {
   缓存.放("Stravik:行情:MT5:C", "hash", 记录("BTCUSDT", 5, 6));
   缓存.放("Stravik:行情:MT5:D", "String", 记录("BTCUSDT", 7, 8));
   const 行情快照 s = 查({"Stravik:行情:币安:A", "Stravik:行情:MT5:B", "Stravik:行情:MT5:C", "Stravik:行情:MT5:D",
-                        "Stravik:行情:MT5:none"});
+                         "Stravik:行情:MT5:none"});
   EXPECT_EQ(s.币安.买价, 1);
   EXPECT_EQ(s.MT5.买价, 3);
   EXPECT_EQ(服务器.命令数("JSON.GET"), 2);
@@ -214,13 +205,12 @@ INSTANTIATE_TEST_SUITE_P(
                       记录案例{"other_symbol", R"({"品种":"ETHUSDT","买价":1,"卖价":2})", false},
                       记录案例{"empty_symbol", R"({"品种":"","买价":1,"卖价":2})", false},
                       记录案例{"no_symbol", R"({"买价":1,"卖价":2})", false},
-                      记录案例{"not_an_object", R"([1,2])", false},
-                      记录案例{"not_json", "BTCUSDT 1 2", false},
+                      记录案例{"not_an_object", R"([1,2])", false}, 记录案例{"not_json", "BTCUSDT 1 2", false},
                       记录案例{"trailing_garbage", R"({"品种":"BTCUSDT","买价":1} x)", false},
-                      记录案例{"white_space_only", " \r\n ", false},
-                      记录案例{"empty", "", false},
-                      记录案例{"deeply_nested_member", R"({"品种":"BTCUSDT","买价":1,"x":)" + std::string(100000, '[') +
-                                                           std::string(100000, ']') + "}",
+                      记录案例{"white_space_only", " \r\n ", false}, 记录案例{"empty", "", false},
+                      记录案例{"deeply_nested_member",
+                               R"({"品种":"BTCUSDT","买价":1,"x":)" + std::string(100000, '[') +
+                                   std::string(100000, ']') + "}",
                                true}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
@@ -260,8 +250,8 @@ TEST_F(双腿夹具, 第三个候选TYPE失败时保留前两个所得) {
     }
     return false;
   };
-  const 行情快照 s =
-      查({"Stravik:行情:币安:BTCUSDT", "Stravik:行情:MT5:BTCUSDT", "Stravik:行情:MT5:BTCUSDT:bad", "Stravik:行情:MT5:BTCUSDT:later"});
+  const 行情快照 s = 查({"Stravik:行情:币安:BTCUSDT", "Stravik:行情:MT5:BTCUSDT", "Stravik:行情:MT5:BTCUSDT:bad",
+                         "Stravik:行情:MT5:BTCUSDT:later"});
   EXPECT_EQ(s.币安.买价, 100);
   EXPECT_EQ(s.MT5.买价, 103) << "keys after the failed TYPE are not read";
   EXPECT_EQ(服务器.命令数("TYPE"), 3);

@@ -19,7 +19,8 @@ using namespace std::chrono_literals;
 constexpr const char* 密码 = "pwsecrt";
 
 std::string 记录(const char* 品种, double 买, double 卖) {
-  return "{\"品种\":\"" + std::string(品种) + "\",\"买价\":" + std::to_string(买) + ",\"卖价\":" + std::to_string(卖) + "}";
+  return "{\"品种\":\"" + std::string(品种) + "\",\"买价\":" + std::to_string(买) + ",\"卖价\":" + std::to_string(卖) +
+         "}";
 }
 
 struct 轮询夹具 : ::testing::Test {
@@ -144,7 +145,8 @@ TEST_F(轮询夹具, 不停的游标每模式扫八次) {
   ASSERT_EQ(记录.size(), 16u);
   for (size_t i = 0; i < 记录.size(); ++i) {
     const auto& c = 记录[i];
-    EXPECT_EQ(c, (std::vector<std::string>{"SCAN", i % 8 == 0 ? "0" : "17", "MATCH", 行情键模式[i / 8], "COUNT", "500"}));
+    EXPECT_EQ(c,
+              (std::vector<std::string>{"SCAN", i % 8 == 0 ? "0" : "17", "MATCH", 行情键模式[i / 8], "COUNT", "500"}));
   }
 }
 
@@ -153,7 +155,7 @@ TEST_F(轮询夹具, 两个模式找到的键去重并保序) {
     if (c[0] != "SCAN") return false;
     if (c[3] == 行情键模式[0]) {
       a = 应答::回(c[1] == "0" ? 列({批("5"), 列({批("a"), 批("b"), 批("a"), 批(""), 整(3)})})
-                                : 列({批("0"), 批列({"c"})}));
+                               : 列({批("0"), 批列({"c"})}));
     } else {
       a = 应答::回(列({批("0"), 批列({"b", "d"})}));
     }
@@ -190,14 +192,13 @@ TEST_P(扫描回复表, 不合格式的回复结束该模式) {
   EXPECT_EQ(服务器.命令数("SCAN"), GetParam().扫描数);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 扫描回复表,
-    ::testing::Values(扫描回复案例{"not_a_list", 批("x"), {}, 2},
-                      扫描回复案例{"one_element", 列({批("0")}), {}, 2},
-                      扫描回复案例{"empty_cursor_ends", 列({批(""), 批列({"k"})}), {"k"}, 2},
-                      扫描回复案例{"cursor_not_text_stays_0", 列({整(5), 批列({"k"})}), {"k"}, 2},
-                      扫描回复案例{"keys_not_a_list", 列({批("0"), 批("k")}), {}, 2}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 扫描回复表,
+                         ::testing::Values(扫描回复案例{"not_a_list", 批("x"), {}, 2},
+                                           扫描回复案例{"one_element", 列({批("0")}), {}, 2},
+                                           扫描回复案例{"empty_cursor_ends", 列({批(""), 批列({"k"})}), {"k"}, 2},
+                                           扫描回复案例{"cursor_not_text_stays_0", 列({整(5), 批列({"k"})}), {"k"}, 2},
+                                           扫描回复案例{"keys_not_a_list", 列({批("0"), 批("k")}), {}, 2}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST_F(轮询夹具, 键缓存五秒内复用过期后重扫见到新键) {
   缓存.放("Stravik:行情:币安:BTCUSDT", "string", 记录("BTCUSDT", 100, 101));
@@ -292,16 +293,14 @@ struct 等待案例 {
 
 class 算等待表 : public ::testing::TestWithParam<等待案例> {};
 TEST_P(算等待表, 间隔减已用) { EXPECT_EQ(算等待(GetParam().间隔, GetParam().已用), GetParam().等); }
-INSTANTIATE_TEST_SUITE_P(案例, 算等待表,
-                         ::testing::Values(等待案例{"default_interval", 50, 0us, 50ms},
-                                           等待案例{"part_used", 50, 12000us, 38ms},
-                                           等待案例{"fraction_rounds_up", 50, 12500us, 38ms},
-                                           等待案例{"ten", 10, 0us, 10ms},
-                                           等待案例{"below_ten_gives_ten", 3, 0us, 10ms},
-                                           等待案例{"negative_gives_ten", -100, 0us, 10ms},
-                                           等待案例{"overrun_gives_two", 50, 80000us, 2ms},
-                                           等待案例{"nearly_used_gives_two", 50, 49500us, 2ms}),
-                         [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(
+    案例, 算等待表,
+    ::testing::Values(等待案例{"default_interval", 50, 0us, 50ms}, 等待案例{"part_used", 50, 12000us, 38ms},
+                      等待案例{"fraction_rounds_up", 50, 12500us, 38ms}, 等待案例{"ten", 10, 0us, 10ms},
+                      等待案例{"below_ten_gives_ten", 3, 0us, 10ms}, 等待案例{"negative_gives_ten", -100, 0us, 10ms},
+                      等待案例{"overrun_gives_two", 50, 80000us, 2ms},
+                      等待案例{"nearly_used_gives_two", 50, 49500us, 2ms}),
+    [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST_F(轮询夹具, 暂停时只请求重绘不碰缓存) {
   轮询控制 控制;

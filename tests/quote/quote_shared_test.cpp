@@ -157,14 +157,15 @@ TEST_P(置行情表, 重复的状态快照不重绘而有价快照每次都重�
 
 INSTANTIATE_TEST_SUITE_P(
     案例, 置行情表,
-    ::testing::Values(
-        置行情案例{"same_status_twice", [] { return 状态("BTC", "行情：缓存读取失败"); },
-                   [] { return 状态("BTC", "行情：缓存读取失败"); }, 1},
-        置行情案例{"same_quote_twice", 有价快照, 有价快照, 2},
-        置行情案例{"status_then_other_status", [] { return 状态("BTC", "行情：缓存读取失败"); },
-                   [] { return 状态("BTC", "行情：等待 BTC 报价…"); }, 2},
-        置行情案例{"status_same_text_other_symbol", [] { return 状态("BTC", "x"); }, [] { return 状态("ETH", "x"); }, 2},
-        置行情案例{"quote_then_status", 有价快照, [] { return 状态("BTCUSDT", "行情：缓存读取失败"); }, 2}),
+    ::testing::Values(置行情案例{"same_status_twice", [] { return 状态("BTC", "行情：缓存读取失败"); },
+                                 [] { return 状态("BTC", "行情：缓存读取失败"); }, 1},
+                      置行情案例{"same_quote_twice", 有价快照, 有价快照, 2},
+                      置行情案例{"status_then_other_status", [] { return 状态("BTC", "行情：缓存读取失败"); },
+                                 [] { return 状态("BTC", "行情：等待 BTC 报价…"); }, 2},
+                      置行情案例{"status_same_text_other_symbol", [] { return 状态("BTC", "x"); },
+                                 [] { return 状态("ETH", "x"); }, 2},
+                      置行情案例{"quote_then_status", 有价快照, [] { return 状态("BTCUSDT", "行情：缓存读取失败"); },
+                                 2}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST_F(共享夹具, 初始状态再存一遍不重绘) {

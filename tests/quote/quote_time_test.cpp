@@ -145,18 +145,16 @@ TEST_P(JSON报价时刻表, 按值的种类) {
   EXPECT_EQ(解析报价时刻(例.json ? &d : nullptr), 例.期望);
 }
 
-INSTANTIATE_TEST_SUITE_P(案例, JSON报价时刻表,
-                         ::testing::Values(JSON时刻案例{"integer_seconds", "1709618828", 纪元秒(1709618828)},
-                                           JSON时刻案例{"integer_milliseconds", "1709618828123",
-                                                        纪元秒(1709618828, 123000)},
-                                           JSON时刻案例{"number_with_fraction_is_none", "1709618828.5", std::nullopt},
-                                           JSON时刻案例{"text_seconds", "\"1709618828\"", 纪元秒(1709618828)},
-                                           JSON时刻案例{"rfc3339_text", "\"2024-03-05T06:07:08Z\"", 纪元秒(1709618828)},
-                                           JSON时刻案例{"null", "null", std::nullopt},
-                                           JSON时刻案例{"boolean", "true", std::nullopt},
-                                           JSON时刻案例{"object", "{}", std::nullopt},
-                                           JSON时刻案例{"absent", nullptr, std::nullopt}),
-                         [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(
+    案例, JSON报价时刻表,
+    ::testing::Values(JSON时刻案例{"integer_seconds", "1709618828", 纪元秒(1709618828)},
+                      JSON时刻案例{"integer_milliseconds", "1709618828123", 纪元秒(1709618828, 123000)},
+                      JSON时刻案例{"number_with_fraction_is_none", "1709618828.5", std::nullopt},
+                      JSON时刻案例{"text_seconds", "\"1709618828\"", 纪元秒(1709618828)},
+                      JSON时刻案例{"rfc3339_text", "\"2024-03-05T06:07:08Z\"", 纪元秒(1709618828)},
+                      JSON时刻案例{"null", "null", std::nullopt}, JSON时刻案例{"boolean", "true", std::nullopt},
+                      JSON时刻案例{"object", "{}", std::nullopt}, JSON时刻案例{"absent", nullptr, std::nullopt}),
+    [](const auto& 例) { return std::string(例.param.名称); });
 
 }  // namespace
 }  // namespace judgelog

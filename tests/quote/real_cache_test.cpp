@@ -40,9 +40,7 @@ class 真缓存夹具 : public ::testing::Test {
     ASSERT_TRUE(服务器->清空());
   }
   void 放(const std::string& k, const std::string& 值) { ASSERT_FALSE(服务器->执行({"SET", k, 值}).有错()); }
-  void 指向(const std::string& 品种, const std::string& 码) {
-    共享.设行情目标(品种, "", "", 服务器->地址(), 码);
-  }
+  void 指向(const std::string& 品种, const std::string& 码) { 共享.设行情目标(品种, "", "", 服务器->地址(), 码); }
   行情快照 刷新() {
     刷新一次行情(共享, 客户端, 键);
     return 共享.取快照();

@@ -52,7 +52,8 @@ TEST_P(读回复表, 整段与每处切开结果相同) {
   const auto& 例 = GetParam();
   const std::string 全 = 例.字节 + (例.须断开 ? "" : 下一个);
   核对(例, {全}, "whole");
-  for (size_t k = 1; k < 例.字节.size(); ++k) 核对(例, {全.substr(0, k), 全.substr(k)}, "split at " + std::to_string(k));
+  for (size_t k = 1; k < 例.字节.size(); ++k)
+    核对(例, {全.substr(0, k), 全.substr(k)}, "split at " + std::to_string(k));
   std::vector<std::string> 逐字节;
   for (char c : 全) 逐字节.emplace_back(1, c);
   核对(例, 逐字节, "byte by byte");
@@ -61,21 +62,15 @@ TEST_P(读回复表, 整段与每处切开结果相同) {
 INSTANTIATE_TEST_SUITE_P(
     案例, 读回复表,
     ::testing::Values(
-        回复案例{"simple_string", "+OK\r\n", "\"OK\""},
-        回复案例{"simple_string_lf_only", "+OK\n", "\"OK\""},
-        回复案例{"every_trailing_cr_stripped", "+OK\r\r\n", "\"OK\""},
-        回复案例{"empty_simple_string", "+\r\n", "\"\""},
+        回复案例{"simple_string", "+OK\r\n", "\"OK\""}, 回复案例{"simple_string_lf_only", "+OK\n", "\"OK\""},
+        回复案例{"every_trailing_cr_stripped", "+OK\r\r\n", "\"OK\""}, 回复案例{"empty_simple_string", "+\r\n", "\"\""},
         回复案例{"server_error_keeps_stream", "-ERR bad thing\r\n", "ERR bad thing", true},
-        回复案例{"server_error_empty_text", "-\r\n", "", true},
-        回复案例{"integer", ":42\r\n", "42"},
-        回复案例{"negative_integer", ":-7\r\n", "-7"},
-        回复案例{"integer_not_a_number_gives_0", ":abc\r\n", "0"},
+        回复案例{"server_error_empty_text", "-\r\n", "", true}, 回复案例{"integer", ":42\r\n", "42"},
+        回复案例{"negative_integer", ":-7\r\n", "-7"}, 回复案例{"integer_not_a_number_gives_0", ":abc\r\n", "0"},
         回复案例{"integer_overflow_gives_0", ":99999999999999999999\r\n", "0"},
         回复案例{"integer_min", ":-9223372036854775808\r\n", "-9223372036854775808"},
-        回复案例{"null_bulk", "$-1\r\n", "nil"},
-        回复案例{"null_array", "*-1\r\n", "nil"},
-        回复案例{"empty_array", "*0\r\n", "[]"},
-        回复案例{"empty_bulk_consumes_line_end", "$0\r\n\r\n", "\"\""},
+        回复案例{"null_bulk", "$-1\r\n", "nil"}, 回复案例{"null_array", "*-1\r\n", "nil"},
+        回复案例{"empty_array", "*0\r\n", "[]"}, 回复案例{"empty_bulk_consumes_line_end", "$0\r\n\r\n", "\"\""},
         回复案例{"bulk", "$5\r\nhello\r\n", "\"hello\""},
         回复案例{"bulk_holds_crlf_and_zero", std::string("$5\r\na\r\n\0b\r\n", 11), "\"a\\x0d\\x0a\\x00b\""},
         回复案例{"bulk_line_end_content_ignored", "$2\r\nhiXY", "\"hi\""},
@@ -84,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         回复案例{"nested_list", "*2\r\n*1\r\n$3\r\nfoo\r\n:1\r\n", "[[\"foo\"],1]"},
         回复案例{"scan_reply", "*2\r\n$1\r\n0\r\n*2\r\n$1\r\na\r\n$1\r\nb\r\n", "[\"0\",[\"a\",\"b\"]]"},
         回复案例{"list_with_nil", "*2\r\n$-1\r\n+x\r\n", "[nil,\"x\"]"},
-        回复案例{"empty_line", "\r\n", "缓存回复为空", true},
-        回复案例{"lone_lf", "\n", "缓存回复为空", true},
+        回复案例{"empty_line", "\r\n", "缓存回复为空", true}, 回复案例{"lone_lf", "\n", "缓存回复为空", true},
         回复案例{"unknown_first_byte", "hello world\r\n", "缓存回复不认识：hello world", true},
         回复案例{"resp3_map_not_known", "%1\r\n", "缓存回复不认识：%1", true},
         回复案例{"error_inside_list_rest_read", "*3\r\n$1\r\na\r\n-ERR x\r\n:5\r\n", "ERR x", true},
@@ -168,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         编码案例{"scan",
                  {"SCAN", "0", "MATCH", "Stravik:行情:*", "COUNT", "500"},
                  "*6\r\n$4\r\nSCAN\r\n$1\r\n0\r\n$5\r\nMATCH\r\n$16\r\nStravik:行情:*\r\n$5\r\nCOUNT\r\n$3\r\n500\r\n"},
-        编码案例{"empty_argument_and_crlf_inside", {"SET", "", "a\r\nb"}, "*3\r\n$3\r\nSET\r\n$0\r\n\r\n$4\r\na\r\nb\r\n"}),
+        编码案例{
+            "empty_argument_and_crlf_inside", {"SET", "", "a\r\nb"}, "*3\r\n$3\r\nSET\r\n$0\r\n\r\n$4\r\na\r\nb\r\n"}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 }  // namespace

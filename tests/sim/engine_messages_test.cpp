@@ -1,11 +1,12 @@
 // The engine simulator's messages, read back with the viewer's own decoder.
+#include "sim/engine_messages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "log/inbound_message.h"
-#include "sim/engine_messages.h"
 
 namespace judgelog::sim {
 namespace {
@@ -121,7 +122,7 @@ struct 回放例 {
   const char* 名;
   std::string 原行;
   bool 空行;
-  bool 原样;                     // sent byte for byte
+  bool 原样;  // sent byte for byte
   std::optional<double> 延迟;
 };
 
@@ -134,7 +135,8 @@ TEST(回放行, 去掉延迟其余不变) {
       {"no delay, CR LF ending kept", 行 + "\r", false, true, {}},
       {"not JSON at all", "garbage {", false, true, {}},
       {"not JSON, with the delay word", "延迟 garbage", false, true, {}},
-      {"delay first", R"({"延迟":250,"类型":"行","任务id":"a","片段":[{"文":"x","色":"#E6E6E6"}]})", false, false, 250.0},
+      {"delay first", R"({"延迟":250,"类型":"行","任务id":"a","片段":[{"文":"x","色":"#E6E6E6"}]})", false, false,
+       250.0},
       {"delay last", R"({"类型":"行","任务id":"a","片段":[{"文":"x","色":"#E6E6E6"}],"延迟":1.5})", false, false, 1.5},
       {"delay between", R"({"类型":"行","任务id":"a","延迟":0,"片段":[{"文":"x","色":"#E6E6E6"}]})", false, false, 0.0},
       {"delay given twice: the later counts", R"({"延迟":5,"类型":"清空","延迟":7})", false, false, 7.0},
@@ -142,7 +144,10 @@ TEST(回放行, 去掉延迟其余不变) {
       {"delay as text: taken off, no wait", R"({"类型":"清空","延迟":"300"})", false, false, {}},
       {"the word inside a text only", R"({"类型":"行","片段":[{"文":"延迟 12ms","色":"#E6E6E6"}]})", false, true, {}},
       {"the key inside a segment is the segment's",
-       R"({"类型":"行","片段":[{"文":"x","色":"#E6E6E6","延迟":9}]})", false, true, {}},
+       R"({"类型":"行","片段":[{"文":"x","色":"#E6E6E6","延迟":9}]})",
+       false,
+       true,
+       {}},
   };
   for (const auto& 例 : 例表) {
     SCOPED_TRACE(例.名);

@@ -1,20 +1,20 @@
 // A made-up live session, read as the viewer reads it: every message decodes
 // and is taken for the current task, every category turns up, and the quote
 // records are found, matched and timed by the viewer's own quote reading.
+#include "sim/live_session.h"
+
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <rapidjson/document.h>
-
 #include "log/inbound_message.h"
 #include "log/log_line.h"
 #include "quote/leg_quotes.h"
 #include "quote/quote_poller.h"
-#include "sim/live_session.h"
 
 namespace judgelog::sim {
 namespace {
@@ -82,7 +82,7 @@ TEST(实时会话, 每条消息都被查看器收下且六类俱全) {
   EXPECT_EQ(r.消息[0].LeiXing, "上下文") << "the first message must name the task";
   EXPECT_EQ(r.消息[1].LeiXing, "状态");
   EXPECT_EQ(r.任务.size(), 实时会话::任务表().size()) << "the engine works every task in turn";
-  const std::map<int64_t, const char*> 类名 = {{1, "开仓"},     {2, "平仓"},     {4, "ERR"},
+  const std::map<int64_t, const char*> 类名 = {{1, "开仓"},     {2, "平仓"},      {4, "ERR"},
                                                {8, "开仓成功"}, {16, "平仓成功"}, {32, "过滤"}};
   for (const auto& [位, 名] : 类名) EXPECT_GE(r.类计数[位], 5) << "too few lines of category " << 名;
 }

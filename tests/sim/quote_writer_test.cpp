@@ -1,6 +1,8 @@
 // Writing the engine's quote records: what the user is told when the cache
 // will not take them, JSON documents where a server offers them, and the
 // viewer's own quote reading finding both legs in a real cache server.
+#include "sim/quote_writer.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +12,6 @@
 
 #include "quote/leg_quotes.h"
 #include "quote/quote_poller.h"
-#include "sim/quote_writer.h"
 #include "support/redis_server.h"
 #include "support/resp_script_server.h"
 

@@ -17,8 +17,7 @@ std::vector<文块> 读文块(const 记录面& 面, int32_t y) {
 std::string 文字清单(const 记录面& 面) {
   std::string 清单;
   for (const 记录& r : 面.记录们)
-    if (r.种 == 记录::种类::文字)
-      清单 += std::to_string(r.x) + "," + std::to_string(r.y) + ":" + 转窄(r.文) + "\n";
+    if (r.种 == 记录::种类::文字) 清单 += std::to_string(r.x) + "," + std::to_string(r.y) + ":" + 转窄(r.文) + "\n";
   return 清单;
 }
 

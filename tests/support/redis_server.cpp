@@ -8,12 +8,11 @@
 #include "support/resp_script_server.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 #endif
 
 namespace judgelog::test {
@@ -67,8 +66,9 @@ bool 真缓存服务器::启动进程(std::string& 原因) {
   return false;
 #else
   const std::string 端口 = std::to_string(端口_);
-  std::vector<std::string> 参 = {"redis-server", "--port", 端口, "--bind", "127.0.0.1", "--save", "",
-                                 "--appendonly", "no", "--daemonize", "no", "--dir", "/tmp", "--logfile", ""};
+  std::vector<std::string> 参 = {"redis-server", "--port", 端口,           "--bind",    "127.0.0.1",
+                                 "--save",       "",       "--appendonly", "no",        "--daemonize",
+                                 "no",           "--dir",  "/tmp",         "--logfile", ""};
   if (!密码_.empty()) {
     参.push_back("--requirepass");
     参.push_back(密码_);

@@ -1,7 +1,6 @@
 // The class icon as the system draws it: the face must stand upright.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 

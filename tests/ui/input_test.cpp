@@ -1,7 +1,6 @@
 // Keyboard shortcuts and the mouse bands of the client area.
-#include "ui/input/input_commands.h"
-
 #include "input_fixture.h"
+#include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
 
 namespace judgelog::test {
@@ -25,14 +24,14 @@ TEST_F(输入, 字母键只在按住Ctrl时起作用) {
     const char* 名;
     uint32_t 键;
     bool ctrl;
-    bool 激活;       // selection active afterwards
+    bool 激活;  // selection active afterwards
     bool 已复制;
     int64_t 显示数;
   } 例们[] = {
-      {"Ctrl+A全选", 0x41, true, true, false, 30},  {"A无Ctrl", 0x41, false, false, false, 30},
-      {"Ctrl+C复制", 0x43, true, true, true, 30},   {"C无Ctrl", 0x43, false, true, false, 30},
-      {"Ctrl+L清空", 0x4C, true, false, false, 0},  {"L无Ctrl", 0x4C, false, true, false, 30},
-      {"左箭头", 0x25, false, true, false, 30},     {"右箭头带Ctrl", 0x27, true, true, false, 30},
+      {"Ctrl+A全选", 0x41, true, true, false, 30}, {"A无Ctrl", 0x41, false, false, false, 30},
+      {"Ctrl+C复制", 0x43, true, true, true, 30},  {"C无Ctrl", 0x43, false, true, false, 30},
+      {"Ctrl+L清空", 0x4C, true, false, false, 0}, {"L无Ctrl", 0x4C, false, true, false, 30},
+      {"左箭头", 0x25, false, true, false, 30},    {"右箭头带Ctrl", 0x27, true, true, false, 30},
   };
   for (const auto& e : 例们) {
     放编号行(30);
@@ -79,9 +78,9 @@ TEST_F(输入, 左键按下按区域分派) {
     bool 问工具栏;
     bool 开始拖动;
   } 例们[] = {
-      {"行情条顶", 0, false, false, false},  {"行情条", 10, false, false, false},
+      {"行情条顶", 0, false, false, false},    {"行情条", 10, false, false, false},
       {"行情条底行", 21, false, false, false}, {"工具栏按钮", 30, true, true, false},
-      {"工具栏空处", 30, false, true, true},  {"日志区", 100, false, true, true},
+      {"工具栏空处", 30, false, true, true},   {"日志区", 100, false, true, true},
       {"窗口之上", -1, false, true, true},
   };
   for (const auto& e : 例们) {

@@ -229,11 +229,26 @@ TEST_P(单行选区, 按单位偏移高亮) {
 INSTANTIATE_TEST_SUITE_P(
     案例, 单行选区,
     ::testing::Values(
-        单行选区案例{"missing_prefix_widths_proportional", 造段("abcd", 灰, 10, false), {0, 0, 1}, {0, 0, 3}, {{18, 38}}},
-        单行选区案例{"missing_prefix_widths_truncating", [] { auto s = 造段("abc", 灰, 10, false); s.宽 = 20; return s; }(),
-                     {0, 0, 1}, {0, 0, 2}, {{14, 21}}},
-        单行选区案例{"measured_prefix_widths_used", [] { auto s = 造段("abcd", 灰); s.字宽 = {0, 3, 20, 33, 40}; return s; }(),
-                     {0, 0, 1}, {0, 0, 3}, {{11, 41}}},
+        单行选区案例{
+            "missing_prefix_widths_proportional", 造段("abcd", 灰, 10, false), {0, 0, 1}, {0, 0, 3}, {{18, 38}}},
+        单行选区案例{"missing_prefix_widths_truncating",
+                     [] {
+                       auto s = 造段("abc", 灰, 10, false);
+                       s.宽 = 20;
+                       return s;
+                     }(),
+                     {0, 0, 1},
+                     {0, 0, 2},
+                     {{14, 21}}},
+        单行选区案例{"measured_prefix_widths_used",
+                     [] {
+                       auto s = 造段("abcd", 灰);
+                       s.字宽 = {0, 3, 20, 33, 40};
+                       return s;
+                     }(),
+                     {0, 0, 1},
+                     {0, 0, 3},
+                     {{11, 41}}},
         单行选区案例{"empty_range_draws_nothing", 造段("abcd", 灰), {0, 0, 2}, {0, 0, 2}, {}},
         单行选区案例{"end_unit_past_text_clamped", 造段("abcd", 灰), {0, 0, 2}, {0, 0, 9}, {{28, 48}}},
         单行选区案例{"negative_start_unit_from_start", 造段("abcd", 灰), {0, 0, -3}, {0, 0, 1}, {{8, 18}}},

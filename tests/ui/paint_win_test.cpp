@@ -1,8 +1,9 @@
 // The paint through GDI: the off-screen buffer copied onto a bitmap that
 // stands in for the window, read back pixel by pixel.
-#include <windows.h>
+#include "ui/paint/paint_win.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <vector>
@@ -11,7 +12,6 @@
 #include "common/text.h"
 #include "support/fakes.h"
 #include "ui/paint/drawing_resources_win.h"
-#include "ui/paint/paint_win.h"
 
 namespace judgelog {
 namespace {
@@ -89,14 +89,14 @@ class GDI绘制 : public ::testing::Test {
 
 TEST_F(GDI绘制, 各带按色铺满) {
   绘制窗口(应用, 资源, dc_);
-  EXPECT_EQ(像素(900, 5), RGB字(0x1E1E1E));   // quote bar
-  EXPECT_EQ(像素(900, 21), RGB字(0x252525));  // its bottom row
-  EXPECT_EQ(像素(900, 30), RGB字(0x222222));  // toolbar
-  EXPECT_EQ(像素(10, 27), RGB字(0x784F26));   // the active 全部 button
-  EXPECT_EQ(像素(100, 27), RGB字(0x303030));  // another button
-  EXPECT_EQ(像素(900, 51), RGB字(0x784F26));  // accent line
-  EXPECT_EQ(像素(900, 55), RGB字(0x1B1B1B));  // gap
-  EXPECT_EQ(像素(900, 250), RGB字(0x1B1B1B)); // log area
+  EXPECT_EQ(像素(900, 5), RGB字(0x1E1E1E));              // quote bar
+  EXPECT_EQ(像素(900, 21), RGB字(0x252525));             // its bottom row
+  EXPECT_EQ(像素(900, 30), RGB字(0x222222));             // toolbar
+  EXPECT_EQ(像素(10, 27), RGB字(0x784F26));              // the active 全部 button
+  EXPECT_EQ(像素(100, 27), RGB字(0x303030));             // another button
+  EXPECT_EQ(像素(900, 51), RGB字(0x784F26));             // accent line
+  EXPECT_EQ(像素(900, 55), RGB字(0x1B1B1B));             // gap
+  EXPECT_EQ(像素(900, 250), RGB字(0x1B1B1B));            // log area
   EXPECT_TRUE(有近色(8, 58, 400, 79, RGB字(0x8A8A8A)));  // the waiting hint
 }
 

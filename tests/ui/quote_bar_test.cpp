@@ -59,7 +59,7 @@ std::vector<文块> 连排(const std::vector<件>& 件们) {
   return s;
 }
 
-const std::vector<件> 币安件 = {{"币安 ", 名}, {"买", 买}, {"65012.50 ", 买}, {"卖", 卖},
+const std::vector<件> 币安件 = {{"币安 ", 名},    {"买", 买},  {"65012.50 ", 买},  {"卖", 卖},
                                 {"65013.10", 卖}, {" 量", 量}, {"1.23/2500.2", 量}};
 const std::vector<件> MT5件 = {{"MT5 ", 名}, {"买", 买}, {"65020.10 ", 买}, {"卖", 卖}, {"65020.60", 卖}};
 
@@ -101,9 +101,7 @@ std::vector<行情条案例> 行情条案例表() {
       {"waiting_for_a_task", 等待, 开仓("", false, 0), {{"行情：等待任务…", 暗}}},
       {"empty_note_shows_waiting_text", 无说明, 开仓("", false, 0), {{"行情：等待任务…", 暗}}},
       {"symbol_with_status_note", 读失败, 开仓("", false, 0), {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
-      {"both_legs_with_spreads",
-       双腿快照(),
-       开仓("", false, 0),
+      {"both_legs_with_spreads", 双腿快照(), 开仓("", false, 0),
        接({{{"BTCUSDT", 亮}, {隔, 分}},
            币安件,
            {{隔, 分}},
@@ -115,16 +113,14 @@ std::vector<行情条案例> 行情条案例表() {
             s.币安 = {};
             s.有价差 = false;
           }),
-       开仓("", false, 0),
-       接({{{"BTCUSDT", 亮}, {隔, 分}, {隔, 分}}, MT5件})},
+       开仓("", false, 0), 接({{{"BTCUSDT", 亮}, {隔, 分}, {隔, 分}}, MT5件})},
       {"leg_with_name_and_no_quote",
        改(双腿快照(),
           [](行情快照& s) {
             s.币安.有价 = false;
             s.有价差 = false;
           }),
-       开仓("", false, 0),
-       接({{{"BTCUSDT", 亮}, {隔, 分}, {"币安 ", 名}, {"—", 暗}, {隔, 分}}, MT5件})},
+       开仓("", false, 0), 接({{{"BTCUSDT", 亮}, {隔, 分}, {"币安 ", 名}, {"—", 暗}, {隔, 分}}, MT5件})},
       {"open_spread_with_direction",
        读失败,
        开仓("多", true, 1.5),
@@ -133,7 +129,10 @@ std::vector<行情条案例> 行情条案例表() {
        读失败,
        开仓("", true, -0.25),
        {{"BTCUSDT", 亮}, {隔, 分}, {"开仓 ", 签}, {"-0.2500", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
-      {"open_spread_absent_whatever_its_value", 读失败, 开仓("多", false, 1.5), {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+      {"open_spread_absent_whatever_its_value",
+       读失败,
+       开仓("多", false, 1.5),
+       {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
       {"symbol_with_zero_byte_not_drawn_separator_kept",
        改(读失败, [](行情快照& s) { s.品种 = std::string("BT\0C", 4); }),
        开仓("", false, 0),
@@ -205,28 +204,28 @@ class 数文 : public ::testing::TestWithParam<数文案例> {};
 
 TEST_P(数文, 定点正确舍入) { EXPECT_EQ(GetParam().函数(GetParam().值), GetParam().期望); }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 数文,
-    ::testing::Values(数文案例{"price_below_10_four_digits", 价位文, 1.23456, "1.2346"},
-                      数文案例{"price_below_100_three_digits", 价位文, 12.3456, "12.346"},
-                      数文案例{"price_from_100_two_digits", 价位文, 123.456, "123.46"},
-                      数文案例{"price_10_three_digits", 价位文, 10, "10.000"},
-                      数文案例{"price_100_two_digits", 价位文, 100, "100.00"},
-                      数文案例{"price_rounding_up_to_next_width", 价位文, 9.99996, "10.0000"},
-                      数文案例{"volume_below_1000", 量文, 12.5, "12.50"},
-                      数文案例{"volume_999_5", 量文, 999.5, "999.50"},
-                      数文案例{"volume_1000_one_digit", 量文, 1000, "1000.0"},
-                      数文案例{"volume_tie_to_even", 量文, 2500.25, "2500.2"},
-                      数文案例{"volume_tie_to_even_up", 量文, 2500.75, "2500.8"},
-                      数文案例{"spread_zero_signed", 带符号价差文, 0, "+0.0000"},
-                      数文案例{"spread_small_positive", 带符号价差文, 0.005, "+0.0050"},
-                      数文案例{"spread_small_negative", 带符号价差文, -0.005, "-0.0050"},
-                      数文案例{"spread_0_01_two_digits", 带符号价差文, 0.01, "+0.01"},
-                      数文案例{"spread_negative_two_digits", 带符号价差文, -1.5, "-1.50"},
-                      数文案例{"spread_tie_to_even", 价差文, 0.125, "0.12"},
-                      数文案例{"negative_zero_spread_reads_as_zero", 带符号价差文, -0.0, "+0.0000"},
-                      数文案例{"open_spread_four_digits", 开仓价差文, 1.5, "1.5000"}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 数文,
+                         ::testing::Values(数文案例{"price_below_10_four_digits", 价位文, 1.23456, "1.2346"},
+                                           数文案例{"price_below_100_three_digits", 价位文, 12.3456, "12.346"},
+                                           数文案例{"price_from_100_two_digits", 价位文, 123.456, "123.46"},
+                                           数文案例{"price_10_three_digits", 价位文, 10, "10.000"},
+                                           数文案例{"price_100_two_digits", 价位文, 100, "100.00"},
+                                           数文案例{"price_rounding_up_to_next_width", 价位文, 9.99996, "10.0000"},
+                                           数文案例{"volume_below_1000", 量文, 12.5, "12.50"},
+                                           数文案例{"volume_999_5", 量文, 999.5, "999.50"},
+                                           数文案例{"volume_1000_one_digit", 量文, 1000, "1000.0"},
+                                           数文案例{"volume_tie_to_even", 量文, 2500.25, "2500.2"},
+                                           数文案例{"volume_tie_to_even_up", 量文, 2500.75, "2500.8"},
+                                           数文案例{"spread_zero_signed", 带符号价差文, 0, "+0.0000"},
+                                           数文案例{"spread_small_positive", 带符号价差文, 0.005, "+0.0050"},
+                                           数文案例{"spread_small_negative", 带符号价差文, -0.005, "-0.0050"},
+                                           数文案例{"spread_0_01_two_digits", 带符号价差文, 0.01, "+0.01"},
+                                           数文案例{"spread_negative_two_digits", 带符号价差文, -1.5, "-1.50"},
+                                           数文案例{"spread_tie_to_even", 价差文, 0.125, "0.12"},
+                                           数文案例{"negative_zero_spread_reads_as_zero", 带符号价差文, -0.0,
+                                                    "+0.0000"},
+                                           数文案例{"open_spread_four_digits", 开仓价差文, 1.5, "1.5000"}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(价差色, 负为红非负为绿) {
   EXPECT_EQ(价差色(0), 0x80DE4Au);

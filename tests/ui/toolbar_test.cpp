@@ -36,26 +36,25 @@ class 工具栏 : public 绘制夹具 {
 
 TEST_F(工具栏, 宽窗画七个按钮暂停钮和底线) {
   画(960);
-  EXPECT_EQ(test::读填块(面, 22, 52),
-            (std::vector<填块>{{{0, 22, 960, 52}, 画刷::工具栏},
-                               {{8, 26, 88, 48}, 画刷::强调},
-                               {{94, 26, 174, 48}, 画刷::按钮},
-                               {{180, 26, 260, 48}, 画刷::按钮},
-                               {{266, 26, 346, 48}, 画刷::按钮},
-                               {{352, 26, 432, 48}, 画刷::按钮},
-                               {{438, 26, 518, 48}, 画刷::按钮},
-                               {{524, 26, 604, 48}, 画刷::按钮},
-                               {{610, 26, 690, 48}, 画刷::按钮},
-                               {{0, 51, 960, 52}, 画刷::强调}}));
+  EXPECT_EQ(test::读填块(面, 22, 52), (std::vector<填块>{{{0, 22, 960, 52}, 画刷::工具栏},
+                                                         {{8, 26, 88, 48}, 画刷::强调},
+                                                         {{94, 26, 174, 48}, 画刷::按钮},
+                                                         {{180, 26, 260, 48}, 画刷::按钮},
+                                                         {{266, 26, 346, 48}, 画刷::按钮},
+                                                         {{352, 26, 432, 48}, 画刷::按钮},
+                                                         {{438, 26, 518, 48}, 画刷::按钮},
+                                                         {{524, 26, 604, 48}, 画刷::按钮},
+                                                         {{610, 26, 690, 48}, 画刷::按钮},
+                                                         {{0, 51, 960, 52}, 画刷::强调}}));
   // Labels centred: left + (80 - width) / 2, 10 pixels per unit here.
   EXPECT_EQ(test::读文块(面, 29), (std::vector<文块>{{38, "全部", 白},
-                                                    {124, "开仓", 0x80DE4A},
-                                                    {210, "平仓", 0xFAA560},
-                                                    {291, "ERR", 0x7171F8},
-                                                    {372, "开仓成功", 0x80DE4A},
-                                                    {458, "平仓成功", 0xFAA560},
-                                                    {554, "过滤", 0x24BFFB},
-                                                    {640, "暂停", 0xC8C8C8}}));
+                                                     {124, "开仓", 0x80DE4A},
+                                                     {210, "平仓", 0xFAA560},
+                                                     {291, "ERR", 0x7171F8},
+                                                     {372, "开仓成功", 0x80DE4A},
+                                                     {458, "平仓成功", 0xFAA560},
+                                                     {554, "过滤", 0x24BFFB},
+                                                     {640, "暂停", 0xC8C8C8}}));
 }
 
 TEST_F(工具栏, 当前筛选的按钮用强调色白字) {
@@ -216,29 +215,28 @@ TEST_P(工具栏点击表, 命中按钮才处理) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    案例, 工具栏点击表,
-    ::testing::Values(点击案例{"x87_all", 87, 30, true, 0, false},
-                      点击案例{"x8_all_left_edge", 8, 30, true, 0, false},
-                      点击案例{"x7_left_of_buttons", 7, 30, false, std::nullopt, false},
-                      点击案例{"x88_gap", 88, 30, false, std::nullopt, false},
-                      点击案例{"x93_gap", 93, 30, false, std::nullopt, false},
-                      点击案例{"x94_open", 94, 30, true, 1, false},
-                      点击案例{"x603_filter", 603, 30, true, 32, false},
-                      点击案例{"x604_gap", 604, 30, false, std::nullopt, false},
-                      点击案例{"x609_gap", 609, 30, false, std::nullopt, false},
-                      点击案例{"x610_pause", 610, 30, true, std::nullopt, true},
-                      点击案例{"x689_pause", 689, 30, true, std::nullopt, true},
-                      点击案例{"x690_right_of_pause", 690, 30, false, std::nullopt, false},
-                      点击案例{"x900_far_right", 900, 30, false, std::nullopt, false},
-                      点击案例{"y22_top_row_acts", 87, 22, true, 0, false},
-                      点击案例{"y51_bottom_row_acts", 87, 51, true, 0, false},
-                      点击案例{"y21_quote_bar", 87, 21, false, std::nullopt, false},
-                      点击案例{"y52_below_toolbar", 87, 52, false, std::nullopt, false},
-                      点击案例{"y21_pause_column", 650, 21, false, std::nullopt, false},
-                      点击案例{"y52_pause_column", 650, 52, false, std::nullopt, false},
-                      点击案例{"negative_x", -5, 30, false, std::nullopt, false}),
-    [](const auto& 例) { return std::string(例.param.名称); });
+INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
+                         ::testing::Values(点击案例{"x87_all", 87, 30, true, 0, false},
+                                           点击案例{"x8_all_left_edge", 8, 30, true, 0, false},
+                                           点击案例{"x7_left_of_buttons", 7, 30, false, std::nullopt, false},
+                                           点击案例{"x88_gap", 88, 30, false, std::nullopt, false},
+                                           点击案例{"x93_gap", 93, 30, false, std::nullopt, false},
+                                           点击案例{"x94_open", 94, 30, true, 1, false},
+                                           点击案例{"x603_filter", 603, 30, true, 32, false},
+                                           点击案例{"x604_gap", 604, 30, false, std::nullopt, false},
+                                           点击案例{"x609_gap", 609, 30, false, std::nullopt, false},
+                                           点击案例{"x610_pause", 610, 30, true, std::nullopt, true},
+                                           点击案例{"x689_pause", 689, 30, true, std::nullopt, true},
+                                           点击案例{"x690_right_of_pause", 690, 30, false, std::nullopt, false},
+                                           点击案例{"x900_far_right", 900, 30, false, std::nullopt, false},
+                                           点击案例{"y22_top_row_acts", 87, 22, true, 0, false},
+                                           点击案例{"y51_bottom_row_acts", 87, 51, true, 0, false},
+                                           点击案例{"y21_quote_bar", 87, 21, false, std::nullopt, false},
+                                           点击案例{"y52_below_toolbar", 87, 52, false, std::nullopt, false},
+                                           点击案例{"y21_pause_column", 650, 21, false, std::nullopt, false},
+                                           点击案例{"y52_pause_column", 650, 52, false, std::nullopt, false},
+                                           点击案例{"negative_x", -5, 30, false, std::nullopt, false}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST_F(工具栏, 窄窗时暂停区仍然切暂停) {
   应用.区.宽.store(300);

@@ -1,11 +1,11 @@
 #include "sim/engine_messages.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+
+#include <cmath>
+#include <cstdint>
 
 #include "common/text.h"
 

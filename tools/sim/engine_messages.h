@@ -20,9 +20,9 @@ std::string 编码消息(const 入站消息& 消息);
 inline constexpr std::string_view 延迟键 = "延迟";
 
 struct 回放行 {
-  bool 空行 = false;                 // blank: nothing to send
-  std::string 字节;                  // what goes to the pipe, without the line feed
-  std::optional<double> 延迟毫秒;    // from the delay member, when it is a number >= 0
+  bool 空行 = false;               // blank: nothing to send
+  std::string 字节;                // what goes to the pipe, without the line feed
+  std::optional<double> 延迟毫秒;  // from the delay member, when it is a number >= 0
 };
 
 // A line of a recorded session as it is sent. A line without the delay member

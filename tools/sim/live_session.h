@@ -13,14 +13,14 @@
 namespace judgelog::sim {
 
 struct 品种设定 {
-  std::string 品种;       // as both legs' keys and records name it
-  double 基价;            // Binance mid at the start
-  int 价位小数;           // digits of a price on both legs
-  double 最小变动;        // Binance tick
-  double MT5点差;         // the broker's ask minus bid, around which it moves
-  double 溢价均值;        // MT5 mid minus Binance mid: where it returns to
-  double 溢价波动;        // and how far it strays
-  double 单量;            // order size of one opening, in the base asset
+  std::string 品种;  // as both legs' keys and records name it
+  double 基价;       // Binance mid at the start
+  int 价位小数;      // digits of a price on both legs
+  double 最小变动;   // Binance tick
+  double MT5点差;    // the broker's ask minus bid, around which it moves
+  double 溢价均值;   // MT5 mid minus Binance mid: where it returns to
+  double 溢价波动;   // and how far it strays
+  double 单量;       // order size of one opening, in the base asset
   int 量小数;
 };
 

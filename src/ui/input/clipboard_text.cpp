@@ -15,12 +15,22 @@ std::string 网页色(uint32_t 色) {
 void 追加转义(std::string& 出, const std::string& 文) {
   for (char c : 文) {
     switch (c) {
-      case '&': 出 += "&amp;"; break;
-      case '<': 出 += "&lt;"; break;
-      case '>': 出 += "&gt;"; break;
-      case '"': 出 += "&quot;"; break;
-      case '\r': break;  // a line break inside a piece is kept by the \n alone
-      default: 出 += c;
+      case '&':
+        出 += "&amp;";
+        break;
+      case '<':
+        出 += "&lt;";
+        break;
+      case '>':
+        出 += "&gt;";
+        break;
+      case '"':
+        出 += "&quot;";
+        break;
+      case '\r':
+        break;  // a line break inside a piece is kept by the \n alone
+      default:
+        出 += c;
     }
   }
 }

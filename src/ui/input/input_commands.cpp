@@ -11,7 +11,9 @@ namespace judgelog {
 void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl) {
   if (按键滚动(环境.应用, 环境.效果, 虚键)) return;
   switch (虚键) {
-    case 键_Esc: 清除选中(环境.应用, 环境.效果); break;
+    case 键_Esc:
+      清除选中(环境.应用, 环境.效果);
+      break;
     case 键_A:
       if (按下Ctrl) 全选日志(环境.应用, 环境.效果);
       break;
@@ -21,7 +23,8 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl) {
     case 键_L:
       if (按下Ctrl) 清空并重绘(环境.应用, 环境.效果);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

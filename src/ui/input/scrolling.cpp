@@ -60,15 +60,23 @@ void 处理尺寸(应用上下文& 应用, 界面效果& 效果, int32_t 宽, in
 
 std::optional<int64_t> 滚动条目标(uint16_t 命令, int16_t 拇指, int64_t 顶, int64_t 可视, int64_t 底) {
   switch (命令) {
-    case 滚_上行: return 顶 - 1;
-    case 滚_下行: return 顶 + 1;
-    case 滚_上页: return 顶 - 可视;
-    case 滚_下页: return 顶 + 可视;
+    case 滚_上行:
+      return 顶 - 1;
+    case 滚_下行:
+      return 顶 + 1;
+    case 滚_上页:
+      return 顶 - 可视;
+    case 滚_下页:
+      return 顶 + 可视;
     case 滚_拇指定位:
-    case 滚_拇指拖动: return 拇指;
-    case 滚_顶: return 0;
-    case 滚_底: return 底;
-    default: return std::nullopt;
+    case 滚_拇指拖动:
+      return 拇指;
+    case 滚_顶:
+      return 0;
+    case 滚_底:
+      return 底;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -89,9 +97,7 @@ void 处理滚动条(应用上下文& 应用, 界面效果& 效果, uint16_t 命
   if (目标) 滚动到(应用, 效果, *目标);
 }
 
-void 处理滚轮(应用上下文& 应用, 界面效果& 效果, int16_t 增量) {
-  滚动到(应用, 效果, 滚轮目标(当前顶(应用), 增量));
-}
+void 处理滚轮(应用上下文& 应用, 界面效果& 效果, int16_t 增量) { 滚动到(应用, 效果, 滚轮目标(当前顶(应用), 增量)); }
 
 void 滚到最新(应用上下文& 应用, 界面效果& 效果) {
   int64_t 底;
@@ -104,13 +110,26 @@ void 滚到最新(应用上下文& 应用, 界面效果& 效果) {
 
 bool 按键滚动(应用上下文& 应用, 界面效果& 效果, uint32_t 虚键) {
   switch (虚键) {
-    case 键_上页: 滚动到(应用, 效果, 当前顶(应用) - 可视行数(应用)); return true;
-    case 键_下页: 滚动到(应用, 效果, 当前顶(应用) + 可视行数(应用)); return true;
-    case 键_尾: 滚到最新(应用, 效果); return true;
-    case 键_首: 滚动到(应用, 效果, 0); return true;
-    case 键_上: 滚动到(应用, 效果, 当前顶(应用) - 1); return true;
-    case 键_下: 滚动到(应用, 效果, 当前顶(应用) + 1); return true;
-    default: return false;
+    case 键_上页:
+      滚动到(应用, 效果, 当前顶(应用) - 可视行数(应用));
+      return true;
+    case 键_下页:
+      滚动到(应用, 效果, 当前顶(应用) + 可视行数(应用));
+      return true;
+    case 键_尾:
+      滚到最新(应用, 效果);
+      return true;
+    case 键_首:
+      滚动到(应用, 效果, 0);
+      return true;
+    case 键_上:
+      滚动到(应用, 效果, 当前顶(应用) - 1);
+      return true;
+    case 键_下:
+      滚动到(应用, 效果, 当前顶(应用) + 1);
+      return true;
+    default:
+      return false;
   }
 }
 

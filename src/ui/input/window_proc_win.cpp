@@ -111,8 +111,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       拖动移动(环境, 鼠标x(l), 鼠标y(l));
       return 0;
     case WM_LBUTTONDOWN:
-      处理左键按下(环境, 鼠标x(l), 鼠标y(l),
-                   [&](int32_t x, int32_t y) { return 工具栏点击(应用, 效果, x, y); });
+      处理左键按下(环境, 鼠标x(l), 鼠标y(l), [&](int32_t x, int32_t y) { return 工具栏点击(应用, 效果, x, y); });
       return 0;
     case WM_LBUTTONUP:
       拖动松开(环境);

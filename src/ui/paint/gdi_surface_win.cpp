@@ -4,12 +4,18 @@ namespace judgelog {
 
 HBRUSH 取画刷(const 绘图资源& 资源, 画刷 刷) {
   switch (刷) {
-    case 画刷::背景: return 资源.背景刷;
-    case 画刷::强调: return 资源.强调刷;
-    case 画刷::工具栏: return 资源.工具栏刷;
-    case 画刷::按钮: return 资源.按钮刷;
-    case 画刷::行情条: return 资源.行情条刷;
-    case 画刷::行情条底线: return 资源.行情条底线刷;
+    case 画刷::背景:
+      return 资源.背景刷;
+    case 画刷::强调:
+      return 资源.强调刷;
+    case 画刷::工具栏:
+      return 资源.工具栏刷;
+    case 画刷::按钮:
+      return 资源.按钮刷;
+    case 画刷::行情条:
+      return 资源.行情条刷;
+    case 画刷::行情条底线:
+      return 资源.行情条底线刷;
   }
   return nullptr;
 }

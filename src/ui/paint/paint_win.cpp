@@ -12,8 +12,7 @@ namespace {
 // released however the paint ends. Null handles are skipped.
 class 离屏缓冲 {
  public:
-  离屏缓冲(HDC 参照, int 宽, int 高)
-      : dc_(CreateCompatibleDC(参照)), 位图_(CreateCompatibleBitmap(参照, 宽, 高)) {
+  离屏缓冲(HDC 参照, int 宽, int 高) : dc_(CreateCompatibleDC(参照)), 位图_(CreateCompatibleBitmap(参照, 宽, 高)) {
     if (dc_ != nullptr && 位图_ != nullptr) 旧_ = SelectObject(dc_, 位图_);
   }
   ~离屏缓冲() {

@@ -32,12 +32,18 @@ inline constexpr uint32_t 行情条底线色 = 0x252525;
 
 inline constexpr uint32_t 画刷色(画刷 刷) {
   switch (刷) {
-    case 画刷::背景: return 背景色;
-    case 画刷::强调: return 强调色;
-    case 画刷::工具栏: return 工具栏色;
-    case 画刷::按钮: return 按钮色;
-    case 画刷::行情条: return 行情条色;
-    case 画刷::行情条底线: return 行情条底线色;
+    case 画刷::背景:
+      return 背景色;
+    case 画刷::强调:
+      return 强调色;
+    case 画刷::工具栏:
+      return 工具栏色;
+    case 画刷::按钮:
+      return 按钮色;
+    case 画刷::行情条:
+      return 行情条色;
+    case 画刷::行情条底线:
+      return 行情条底线色;
   }
   return 0;
 }

@@ -15,8 +15,8 @@ class 界面效果;
 
 struct 筛选按钮 {
   std::string_view 文;
-  int64_t 值;       // category bit, 0 for all lines
-  uint32_t 常色;    // label colour while not active
+  int64_t 值;     // category bit, 0 for all lines
+  uint32_t 常色;  // label colour while not active
 };
 
 inline constexpr std::array<筛选按钮, 7> 筛选按钮表{{
@@ -32,7 +32,7 @@ inline constexpr std::array<筛选按钮, 7> 筛选按钮表{{
 inline constexpr int32_t 工具栏顶 = 22;
 inline constexpr int32_t 工具栏底 = 52;  // exclusive
 inline constexpr int32_t 按钮顶 = 26;
-inline constexpr int32_t 按钮底 = 48;    // exclusive
+inline constexpr int32_t 按钮底 = 48;  // exclusive
 inline constexpr int32_t 按钮宽 = 80;
 inline constexpr int32_t 按钮步距 = 86;
 inline constexpr int32_t 按钮首左 = 8;
