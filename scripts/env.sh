@@ -81,19 +81,24 @@ judgelog_free_port() {
   python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])'
 }
 
+# Waits until a redis-server answers on 127.0.0.1:port (a password may be needed).
+judgelog_wait_redis() {  # port
+  local port=$1 i
+  for i in $(seq 1 50); do
+    redis-cli -p "$port" ping 2>/dev/null | grep -q -e PONG -e NOAUTH && return 0
+    sleep 0.1
+  done
+  echo "redis-server did not start on port $port (see $JUDGELOG_LOGDIR/redis-$port.log)" >&2
+  return 1
+}
+
 judgelog_start_redis() {  # port [extra redis-server arguments...]
   local port=$1
   shift
   redis-server --port "$port" --bind 127.0.0.1 --save "" --appendonly no "$@" \
     </dev/null >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
   judgelog_started_pids+=($!)
-  local i
-  for i in $(seq 1 50); do
-    redis-cli -p "$port" ping 2>/dev/null | grep -q -e PONG -e NOAUTH && return 0
-    sleep 0.1
-  done
-  echo "redis-server did not start on port $port" >&2
-  return 1
+  judgelog_wait_redis "$port"
 }
 
 judgelog_start_redis_for_tests() {
@@ -131,11 +136,5 @@ judgelog_start_cache_with_password() {  # port password
   fi
   printf '%s\n' "$conf" | redis-server - >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
   judgelog_started_pids+=($!)
-  local i
-  for i in $(seq 1 50); do
-    redis-cli -p "$port" ping 2>/dev/null | grep -q -e PONG -e NOAUTH && return 0
-    sleep 0.1
-  done
-  echo "redis-server did not start on port $port (see $JUDGELOG_LOGDIR/redis-$port.log)" >&2
-  return 1
+  judgelog_wait_redis "$port"
 }
