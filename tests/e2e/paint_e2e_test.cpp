@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/icon_readback_win.h"
 #include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
@@ -70,27 +71,7 @@ bool 读类图标(HWND 窗口, std::vector<uint32_t>& 像素, std::string& 来�
   if (auto 图标 = reinterpret_cast<HICON>(GetClassLongPtrW(窗口, GCLP_HICON))) {
     来源 = "DrawIconEx of the class icon";
     EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(窗口, GCLP_HICONSM)), 图标);
-    BITMAPINFO 信息{};
-    信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    信息.bmiHeader.biWidth = 32;
-    信息.bmiHeader.biHeight = -32;
-    信息.bmiHeader.biPlanes = 1;
-    信息.bmiHeader.biBitCount = 32;
-    信息.bmiHeader.biCompression = BI_RGB;
-    HDC dc = CreateCompatibleDC(nullptr);
-    uint32_t* 位 = nullptr;
-    HBITMAP 位图 = CreateDIBSection(dc, &信息, DIB_RGB_COLORS, reinterpret_cast<void**>(&位), nullptr, 0);
-    bool 成 = false;
-    if (位 != nullptr) {
-      HGDIOBJ 旧 = SelectObject(dc, 位图);
-      成 = DrawIconEx(dc, 0, 0, 图标, 32, 32, 0, nullptr, DI_NORMAL) != 0;
-      GdiFlush();
-      像素.assign(位, 位 + 32 * 32);
-      SelectObject(dc, 旧);
-      DeleteObject(位图);
-    }
-    DeleteDC(dc);
-    return 成;
+    return test::画出图标(图标, 像素);
   }
   const auto X窗口 = reinterpret_cast<uintptr_t>(GetPropW(窗口, L"__wine_x11_whole_window"));
   if (X窗口 == 0 || GetFileAttributesW(L"Z:\\usr\\bin\\xprop") == INVALID_FILE_ATTRIBUTES) {

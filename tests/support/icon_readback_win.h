@@ -1,0 +1,13 @@
+#pragma once
+// Draws an icon with DrawIconEx into a 32 × 32 top-down bitmap and reads it
+// back as words 0x00RRGGBB, row by row from the top.
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace judgelog::test {
+
+bool 画出图标(HICON 图标, std::vector<uint32_t>& 像素);
+
+}  // namespace judgelog::test
