@@ -25,12 +25,16 @@ step() {
   fi
 }
 
-build_and_test() {
+build_only() {
   local preset=$1
   cmake --preset "$preset" >"$JUDGELOG_LOGDIR/configure-$preset.log" 2>&1 ||
     { cat "$JUDGELOG_LOGDIR/configure-$preset.log"; return 1; }
-  cmake --build --preset "$preset" -j "$jobs" || return 1
-  ctest --test-dir "build/$preset" --output-on-failure --timeout 900 -j "$jobs"
+  cmake --build --preset "$preset" -j "$jobs"
+}
+
+build_and_test() {
+  build_only "$1" || return 1
+  ctest --test-dir "build/$1" --output-on-failure --timeout 900 -j "$jobs"
 }
 
 mkdir -p "$JUDGELOG_LOGDIR"
@@ -39,6 +43,8 @@ judgelog_start_redis_for_tests || exit 1
 step native build_and_test native
 step native-tsan build_and_test native-tsan
 step fuzz-corpora build_and_test fuzz
+# Benchmarks are run by hand; building them keeps them from rotting.
+step bench-build build_only bench
 
 judgelog_start_display || exit 1
 judgelog_prepare_prefix
