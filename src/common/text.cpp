@@ -6,29 +6,25 @@ namespace {
 // Decodes one code point at s[i]; returns its length, or 0 for an invalid
 // sequence (the caller then takes the maximal invalid subpart as one U+FFFD).
 size_t 解码一个(std::string_view s, size_t i, char32_t& cp) {
+  const size_t len = 有效序列长(s, i);
   const auto b0 = static_cast<unsigned char>(s[i]);
-  if (b0 < 0x80) {
-    cp = b0;
-    return 1;
+  switch (len) {
+    case 1:
+      cp = b0;
+      break;
+    case 2:
+      cp = b0 & 0x1F;
+      break;
+    case 3:
+      cp = b0 & 0x0F;
+      break;
+    case 4:
+      cp = b0 & 0x07;
+      break;
+    default:
+      return 0;
   }
-  size_t len;
-  char32_t min;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2, min = 0x80, cp = b0 & 0x1F;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3, min = 0x800, cp = b0 & 0x0F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4, min = 0x10000, cp = b0 & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
-  for (size_t k = 1; k < len; ++k) {
-    const auto b = static_cast<unsigned char>(s[i + k]);
-    if ((b & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
   return len;
 }
 
@@ -82,11 +78,6 @@ bool 是空白(char32_t c) {
 }
 
 }  // namespace
-
-size_t 有效序列长(std::string_view s, size_t i) {
-  char32_t cp;
-  return 解码一个(s, i, cp);
-}
 
 void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
   size_t i = 0;

@@ -18,7 +18,33 @@ std::string 转窄(std::u16string_view utf16);
 
 // Length of the valid UTF-8 sequence that starts at s[i] (1 for ASCII), or 0
 // when none does (overlong forms, surrogates and values past U+10FFFF).
-size_t 有效序列长(std::string_view s, size_t i);
+// Inline: the decoder calls it for every non-ASCII byte of every line.
+inline size_t 有效序列长(std::string_view s, size_t i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) return 1;
+  size_t len;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    len = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    len = 3;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    len = 4;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + len > s.size()) return 0;
+  const auto b1 = static_cast<unsigned char>(s[i + 1]);
+  if (b1 < lo || b1 > hi) return 0;
+  for (size_t k = 2; k < len; ++k) {
+    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
+  }
+  return len;
+}
 
 // Trims ASCII white space and the Unicode space characters from both ends.
 std::string_view 修剪(std::string_view s);
