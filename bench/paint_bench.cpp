@@ -9,6 +9,7 @@
 
 #include "app/app_context.h"
 #include "support/fakes.h"
+#include "support/quote_samples.h"
 #include "support/recording_surface.h"
 #include "ui/paint/log_view.h"
 
@@ -32,16 +33,7 @@ constexpr int 行数 = 30;
   return 行;
 }
 
-腿行情 腿(const char* 名称, double 买价, double 卖价, double 买量, double 卖量) {
-  腿行情 l;
-  l.名称 = 名称;
-  l.买价 = 买价;
-  l.卖价 = 卖价;
-  l.买量 = 买量;
-  l.卖量 = 卖量;
-  l.有价 = true;
-  return l;
-}
+using test::有价腿;
 
 struct 场景 {
   explicit 场景(bool 有选区) {
@@ -52,8 +44,8 @@ struct 场景 {
     应用.日志.访问()->活.顶端行 = 200 - 行数;
     行情快照 s;
     s.品种 = "BTCUSDT";
-    s.币安 = 腿("币安", 65012.5, 65013.1, 1.234, 2500.25);
-    s.MT5 = 腿("MT5", 65020.1, 65020.6, 0, 0);
+    s.币安 = 有价腿("币安", 65012.5, 65013.1, 1.234, 2500.25);
+    s.MT5 = 有价腿("MT5", 65020.1, 65020.6, 0, 0);
     s.B多A空价差 = 7.0;
     s.A多B空价差 = -7.6;
     s.有价差 = true;

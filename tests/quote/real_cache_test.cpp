@@ -25,20 +25,8 @@ std::string 记录(const char* 品种, double 买, double 卖, const char* 时) 
          ",\"买量\":3,\"卖量\":\"4\",\"更新时间\":\"" + 时 + "\"}";
 }
 
-class 真缓存夹具 : public ::testing::Test {
+class 真缓存夹具 : public 真缓存测试 {
  protected:
-  void 取服务器(const std::string& 码) {
-    std::string 原因;
-    服务器 = 真缓存服务器::取得(码, 原因);
-    if (!服务器) {
-#ifdef _WIN32
-      GTEST_SKIP() << 原因;
-#else
-      FAIL() << 原因;
-#endif
-    }
-    ASSERT_TRUE(服务器->清空());
-  }
   void 放(const std::string& k, const std::string& 值) { ASSERT_FALSE(服务器->执行({"SET", k, 值}).有错()); }
   void 指向(const std::string& 品种, const std::string& 码) { 共享.设行情目标(品种, "", "", 服务器->地址(), 码); }
   行情快照 刷新() {
@@ -46,7 +34,6 @@ class 真缓存夹具 : public ::testing::Test {
     return 共享.取快照();
   }
 
-  std::unique_ptr<真缓存服务器> 服务器;
   计数信使 信使;
   重绘请求器 重绘{信使};
   行情共享 共享{重绘};

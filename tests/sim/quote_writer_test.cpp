@@ -95,25 +95,10 @@ TEST(报价写入, 连不上时说出地址) {
   EXPECT_NE(错.find(地址), std::string::npos) << 错;
 }
 
-class 真缓存写入 : public ::testing::Test {
- protected:
-  void 取(const std::string& 码) {
-    std::string 原因;
-    服务器 = 真缓存服务器::取得(码, 原因);
-    if (!服务器) {
-#ifdef _WIN32
-      GTEST_SKIP() << 原因;
-#else
-      FAIL() << 原因;
-#endif
-    }
-    ASSERT_TRUE(服务器->清空());
-  }
-  std::unique_ptr<真缓存服务器> 服务器;
-};
+using 真缓存写入 = 真缓存测试;
 
 TEST_F(真缓存写入, 查看器的读法找到写入的两条腿) {
-  取("");
+  取服务器("");
   if (!服务器) return;
   实时会话 会话({});
   会话.推进到(5000);
@@ -145,7 +130,7 @@ TEST_F(真缓存写入, 查看器的读法找到写入的两条腿) {
 }
 
 TEST_F(真缓存写入, 密码错或缺时说清楚且不泄露密码) {
-  取("qkzmrtw");
+  取服务器("qkzmrtw");
   if (!服务器) return;
   struct 例 {
     const char* 名;

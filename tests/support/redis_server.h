@@ -5,6 +5,8 @@
 // (JUDGELOG_TEST_REDIS for a server without a password, JUDGELOG_TEST_REDIS_AUTH
 // and JUDGELOG_TEST_REDIS_PASSWORD for one with requirepass), and tests skip
 // when it is not set.
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -43,6 +45,27 @@ class 真缓存服务器 {
   long 进程_ = 0;
   bool 已停_ = false;
   极简缓存 客户端_;
+};
+
+// A test that reads or writes a real cache server. Natively a missing server
+// fails the test; under Wine, where the server comes from the environment,
+// the test is skipped. Callers return when 服务器 is null afterwards.
+class 真缓存测试 : public ::testing::Test {
+ protected:
+  void 取服务器(const std::string& 密码) {
+    std::string 原因;
+    服务器 = 真缓存服务器::取得(密码, 原因);
+    if (!服务器) {
+#ifdef _WIN32
+      GTEST_SKIP() << 原因;
+#else
+      FAIL() << 原因;
+#endif
+    }
+    ASSERT_TRUE(服务器->清空());
+  }
+
+  std::unique_ptr<真缓存服务器> 服务器;
 };
 
 }  // namespace judgelog::test

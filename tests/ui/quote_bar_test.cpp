@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "paint_fixture.h"
+#include "support/quote_samples.h"
 
 namespace judgelog {
 namespace {
@@ -36,22 +37,13 @@ std::vector<文块> 连排(const std::vector<件>& 件们) {
   return 块们;
 }
 
-腿行情 腿(const char* 名称, double 买价, double 卖价, double 买量 = 0, double 卖量 = 0) {
-  腿行情 l;
-  l.名称 = 名称;
-  l.买价 = 买价;
-  l.卖价 = 卖价;
-  l.买量 = 买量;
-  l.卖量 = 卖量;
-  l.有价 = true;
-  return l;
-}
+using test::有价腿;
 
 行情快照 双腿快照() {
   行情快照 s;
   s.品种 = "BTCUSDT";
-  s.币安 = 腿("币安", 65012.5, 65013.1, 1.234, 2500.25);
-  s.MT5 = 腿("MT5", 65020.1, 65020.6);
+  s.币安 = 有价腿("币安", 65012.5, 65013.1, 1.234, 2500.25);
+  s.MT5 = 有价腿("MT5", 65020.1, 65020.6);
   s.B多A空价差 = 7.0;
   s.A多B空价差 = -7.6;
   s.有价差 = true;
