@@ -260,20 +260,29 @@ void 按键(WORD 虚键, bool 带Ctrl) {
   等待(100);
 }
 
-void 左键单击(HWND 窗口, POINT 点) {
+namespace {
+
+// Brings the window to the front and puts the cursor on a client point.
+void 指向(HWND 窗口, POINT 点) {
   SetForegroundWindow(窗口);
   移鼠标(屏幕点(窗口, 点));
   等待(30);
-  鼠标键(MOUSEEVENTF_LEFTDOWN);
-  等待(30);
-  鼠标键(MOUSEEVENTF_LEFTUP);
-  等待(100);
 }
 
-void 左键拖动(HWND 窗口, POINT 起, POINT 止) {
-  SetForegroundWindow(窗口);
-  移鼠标(屏幕点(窗口, 起));
+void 单击(HWND 窗口, POINT 点, DWORD 按下, DWORD 抬起, int 之后毫秒) {
+  指向(窗口, 点);
+  鼠标键(按下);
   等待(30);
+  鼠标键(抬起);
+  等待(之后毫秒);
+}
+
+}  // namespace
+
+void 左键单击(HWND 窗口, POINT 点) { 单击(窗口, 点, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP, 100); }
+
+void 左键拖动(HWND 窗口, POINT 起, POINT 止) {
+  指向(窗口, 起);
   鼠标键(MOUSEEVENTF_LEFTDOWN);
   等待(30);
   for (int i = 1; i <= 5; ++i) {
@@ -285,20 +294,10 @@ void 左键拖动(HWND 窗口, POINT 起, POINT 止) {
   等待(100);
 }
 
-void 右键单击(HWND 窗口, POINT 点) {
-  SetForegroundWindow(窗口);
-  移鼠标(屏幕点(窗口, 点));
-  等待(30);
-  鼠标键(MOUSEEVENTF_RIGHTDOWN);
-  等待(30);
-  鼠标键(MOUSEEVENTF_RIGHTUP);
-  等待(200);
-}
+void 右键单击(HWND 窗口, POINT 点) { 单击(窗口, 点, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP, 200); }
 
 void 滚轮(HWND 窗口, POINT 点, int 增量) {
-  SetForegroundWindow(窗口);
-  移鼠标(屏幕点(窗口, 点));
-  等待(30);
+  指向(窗口, 点);
   鼠标键(MOUSEEVENTF_WHEEL, static_cast<DWORD>(增量));
   等待(100);
 }
