@@ -28,6 +28,7 @@
 #include "log/inbound_message.h"
 #include "sim/engine_messages.h"
 #include "sim/live_session.h"
+#include "sim/pipe_client_win.h"
 #include "sim/quote_writer.h"
 
 namespace {
@@ -68,40 +69,6 @@ void 睡到(钟::time_point t) {
     std::this_thread::sleep_for(std::min<钟::duration>(t - 现, std::chrono::milliseconds(50)));
   }
 }
-
-// The client end of the viewer's pipe.
-class 管道写端 {
- public:
-  管道写端() = default;
-  ~管道写端() { 关闭(); }
-  管道写端(const 管道写端&) = delete;
-  管道写端& operator=(const 管道写端&) = delete;
-
-  // One attempt; 0 on success, else the system's error code.
-  DWORD 试连接() {
-    关闭();
-    h_ = CreateFileW(管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    return h_ == INVALID_HANDLE_VALUE ? GetLastError() : 0;
-  }
-  bool 已连接() const { return h_ != INVALID_HANDLE_VALUE; }
-  bool 写(std::string_view 数据) {
-    while (!数据.empty()) {
-      DWORD 写了 = 0;
-      if (!WriteFile(h_, 数据.data(), static_cast<DWORD>(数据.size()), &写了, nullptr)) return false;
-      数据.remove_prefix(写了);
-    }
-    return true;
-  }
-  // Waits until the viewer has read everything written.
-  bool 冲刷() { return FlushFileBuffers(h_) != 0; }
-  void 关闭() {
-    if (h_ != INVALID_HANDLE_VALUE) CloseHandle(h_);
-    h_ = INVALID_HANDLE_VALUE;
-  }
-
- private:
-  HANDLE h_ = INVALID_HANDLE_VALUE;
-};
 
 std::string 管道错误文(DWORD e) {
   if (e == ERROR_FILE_NOT_FOUND) return "the viewer's pipe is not there: is judgelog.exe running?";

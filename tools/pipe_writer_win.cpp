@@ -5,17 +5,19 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
-#include "common/product_texts.h"
+#include "sim/pipe_client_win.h"
 
 namespace {
 
-HANDLE 连接管道(int 等待秒) {
+using judgelog::sim::管道写端;
+
+bool 连接管道(管道写端& 管道, int 等待秒) {
   const DWORD 止 = GetTickCount() + static_cast<DWORD>(等待秒) * 1000;
   for (;;) {
-    HANDLE h = CreateFileW(judgelog::管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h != INVALID_HANDLE_VALUE) return h;
-    if (static_cast<LONG>(GetTickCount() - 止) >= 0) return INVALID_HANDLE_VALUE;
+    if (管道.试连接() == 0) return true;
+    if (static_cast<LONG>(GetTickCount() - 止) >= 0) return false;
     Sleep(50);
   }
 }
@@ -37,8 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "pipe_writer: cannot open %s\n", 文件名);
     return 2;
   }
-  HANDLE 管道 = 连接管道(等待秒);
-  if (管道 == INVALID_HANDLE_VALUE) {
+  管道写端 管道;
+  if (!连接管道(管道, 等待秒)) {
     std::fprintf(stderr, "pipe_writer: the viewer's pipe is not there (is judgelog.exe running?)\n");
     return 1;
   }
@@ -46,15 +48,14 @@ int main(int argc, char** argv) {
   size_t 数;
   long long 总 = 0;
   while ((数 = std::fread(块, 1, sizeof 块, 入)) > 0) {
-    DWORD 写了 = 0;
-    if (!WriteFile(管道, 块, static_cast<DWORD>(数), &写了, nullptr) || 写了 != 数) {
+    if (!管道.写(std::string_view(块, 数))) {
       std::fprintf(stderr, "pipe_writer: write failed (%lu)\n", GetLastError());
       return 1;
     }
     总 += static_cast<long long>(数);
   }
-  FlushFileBuffers(管道);
-  CloseHandle(管道);
+  管道.冲刷();
+  管道.关闭();
   std::fprintf(stderr, "pipe_writer: %lld bytes written\n", 总);
   return 0;
 }

@@ -170,4 +170,18 @@ std::string_view 修剪(std::string_view s) {
 
 std::string 修剪串(std::string_view s) { return std::string(修剪(s)); }
 
+std::string ASCII大写(std::string_view s) {
+  std::string 出(s);
+  for (char& c : 出) c = ASCII大写(c);
+  return 出;
+}
+
+std::string 去空格大写(std::string_view s) {
+  std::string 出;
+  出.reserve(s.size());
+  for (const char c : s)
+    if (c != ' ') 出.push_back(ASCII大写(c));
+  return 出;
+}
+
 }  // namespace judgelog

@@ -50,6 +50,12 @@ inline size_t 有效序列长(std::string_view s, size_t i) {
 std::string_view 修剪(std::string_view s);
 std::string 修剪串(std::string_view s);
 
+// ASCII letters upper-cased; every other byte, UTF-8 included, unchanged.
+inline char ASCII大写(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+std::string ASCII大写(std::string_view s);
+// The same with every U+0020 left out: the form in which names are compared.
+std::string 去空格大写(std::string_view s);
+
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
 inline bool 含零字节(std::string_view s) { return s.find('\0') != std::string_view::npos; }
 

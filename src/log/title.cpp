@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/build_settings.h"
+#include "common/number_format.h"
 #include "common/repaint.h"
 #include "common/text.h"
 #include "log/log_model.h"
@@ -22,13 +23,9 @@ std::string 格式化数(double x) {
   // then differs from x unless x is exactly that value.
   int64_t n = INT64_MIN;
   if (x >= -9223372036854775808.0 && x < 9223372036854775808.0) n = static_cast<int64_t>(x);
-  char buf[400];  // the largest double in fixed notation with two decimals fits
-  std::to_chars_result r;
-  if (static_cast<double>(n) == x) {
-    r = std::to_chars(buf, buf + sizeof buf, n);
-  } else {
-    r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed, 2);
-  }
+  if (static_cast<double>(n) != x) return 定点文(x, 2);
+  char buf[24];
+  const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, n);
   return std::string(buf, r.ptr);
 }
 

@@ -6,30 +6,15 @@
 #include <ctime>
 #include <limits>
 
+#include "common/number_format.h"
 #include "common/text.h"
 
 namespace judgelog {
 
-std::string 品种规范(std::string_view s) {
-  s = 修剪(s);
-  std::string 出;
-  出.reserve(s.size());
-  for (char c : s) {
-    if (c == ' ') continue;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    出.push_back(c);
-  }
-  return 出;
-}
+std::string 品种规范(std::string_view s) { return 去空格大写(修剪(s)); }
 
 std::string 行情平台归类(std::string_view 键) {
-  std::string k;
-  k.reserve(键.size());
-  for (char c : 键) {
-    if (c == ' ') continue;
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    k.push_back(c);
-  }
+  const std::string k = 去空格大写(键);
   // Binance first: a key that names both is a Binance key.
   if (k.find("币安") != std::string::npos || k.find("BINANCE") != std::string::npos) return 币安名;
   if (k.find("MT5") != std::string::npos) return MT5名;
@@ -47,11 +32,7 @@ std::string 文本值(const rapidjson::Value* v) {
   if (v == nullptr) return {};
   if (v->IsString()) return std::string(v->GetString(), v->GetStringLength());
   if (v->IsNumber()) {
-    // Shortest text that reads back as the same float, never with an exponent.
-    char 缓[400];
-    const auto [p, ec] = std::to_chars(缓, 缓 + sizeof 缓, v->GetDouble(), std::chars_format::fixed);
-    if (ec != std::errc()) return {};
-    return std::string(缓, p);
+    return 最短定点文(v->GetDouble());
   }
   return {};
 }
@@ -244,9 +225,7 @@ bool 读一键(极简缓存& 客户端, const std::string& 键, const std::strin
   const 回复结果 类型 = 客户端.命令({"TYPE", 键});
   if (类型.有错()) return false;
   const std::string 类名 = 类型.值.是文本() ? 类型.值.文本 : std::string();
-  std::string 大写类名 = 类名;
-  for (char& ch : 大写类名)
-    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  const std::string 大写类名 = ASCII大写(类名);
 
   回复结果 记录;
   if (大写类名.find("REJSON") != std::string::npos) {

@@ -82,34 +82,6 @@ INSTANTIATE_TEST_SUITE_P(案例, 视图路径表,
                                                       送行(a, 60, 10, true);
                                                     },
                                                     "价差不符合 L20", false},
-                                           视图路径{"cap_lowered_keeps_its_line",
-                                                    [](测试应用& a) {
-                                                      a.日志()->设筛选(类_过滤, 可视);
-                                                      a.应用.日志.设每类上限(100, 可视);
-                                                      送行(a, 0, 100, true);
-                                                      a.日志()->滚到(60, 可视);
-                                                      a.应用.日志.设每类上限(50, 可视);
-                                                    },
-                                                    "价差不符合 L60", false},
-                                           视图路径{"cap_lowered_under_a_top_line_that_leaves",
-                                                    [](测试应用& a) {
-                                                      a.日志()->设筛选(类_过滤, 可视);
-                                                      a.应用.日志.设每类上限(100, 可视);
-                                                      送行(a, 0, 100, true);
-                                                      a.日志()->滚到(20, 可视);
-                                                      a.应用.日志.设每类上限(50, 可视);
-                                                    },
-                                                    "价差不符合 L50", false},
-                                           视图路径{"cap_lowered_to_the_bottom_follows",
-                                                    [](测试应用& a) {
-                                                      a.日志()->设筛选(类_过滤, 可视);
-                                                      a.应用.日志.设每类上限(100, 可视);
-                                                      送行(a, 0, 100, true);
-                                                      a.日志()->滚到(60, 可视);
-                                                      a.应用.日志.设每类上限(
-                                                          20, 可视);  // 20 lines fit: the view ends at the bottom
-                                                    },
-                                                    "价差不符合 L80", true},
                                            视图路径{"task_restored_in_a_taller_window_follows",
                                                     [](测试应用& a) {
                                                       a.送(上下文消息("A"));
@@ -137,6 +109,37 @@ INSTANTIATE_TEST_SUITE_P(案例, 视图路径表,
                                                       送行(a, 100, 3);
                                                     },
                                                     "L100", true}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
+
+// A lower cap under the 过滤 filter, from 100 such lines L0 .. L99.
+struct 上限案例 {
+  const char* 名称;
+  friend void PrintTo(const 上限案例& 例, std::ostream* os) { *os << 例.名称; }
+  int64_t 起顶;
+  int64_t 新上限;
+  std::string 顶行;
+  bool 贴底;
+};
+
+class 降上限表 : public ::testing::TestWithParam<上限案例> {};
+
+TEST_P(降上限表, 视图留在其行) {
+  const auto& 例 = GetParam();
+  测试应用 a;
+  a.日志()->设筛选(类_过滤, 可视);
+  a.应用.日志.设每类上限(100, 可视);
+  送行(a, 0, 100, true);
+  a.日志()->滚到(例.起顶, 可视);
+  a.应用.日志.设每类上限(例.新上限, 可视);
+  EXPECT_EQ(顶行文(a), 例.顶行);
+  EXPECT_EQ(a.日志()->活.视.贴底(), 例.贴底);
+}
+
+INSTANTIATE_TEST_SUITE_P(案例, 降上限表,
+                         ::testing::Values(上限案例{"keeps_its_line", 60, 50, "价差不符合 L60", false},
+                                           上限案例{"top_line_leaves", 20, 50, "价差不符合 L50", false},
+                                           // 20 lines fit: the view ends at the bottom
+                                           上限案例{"ends_at_the_bottom_follows", 60, 20, "价差不符合 L80", true}),
                          [](const auto& 例) { return std::string(例.param.名称); });
 
 }  // namespace

@@ -143,9 +143,9 @@ int 查看器::等待退出(int 毫秒) {
 }
 
 std::unique_ptr<管道客户> 管道客户::试连接() {
-  HANDLE h = CreateFileW(管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return nullptr;
-  return std::unique_ptr<管道客户>(new 管道客户(h));
+  std::unique_ptr<管道客户> c(new 管道客户());
+  if (c->管道_.试连接() != 0) return nullptr;
+  return c;
 }
 
 std::unique_ptr<管道客户> 管道客户::连接(int 毫秒) {
@@ -159,21 +159,11 @@ std::unique_ptr<管道客户> 管道客户::连接(int 毫秒) {
 
 管道客户::~管道客户() { 关闭(); }
 
-bool 管道客户::写(std::string_view 字节) {
-  while (!字节.empty()) {
-    DWORD 写了 = 0;
-    if (!WriteFile(管道_, 字节.data(), static_cast<DWORD>(字节.size()), &写了, nullptr)) return false;
-    字节.remove_prefix(写了);
-  }
-  return true;
-}
+bool 管道客户::写(std::string_view 字节) { return 管道_.写(字节); }
 
 void 管道客户::关闭() {
-  if (管道_ != INVALID_HANDLE_VALUE && 管道_ != nullptr) {
-    FlushFileBuffers(管道_);
-    CloseHandle(管道_);
-  }
-  管道_ = nullptr;
+  if (管道_.已连接()) 管道_.冲刷();
+  管道_.关闭();
 }
 
 截图 截取客户区(HWND 窗口) {

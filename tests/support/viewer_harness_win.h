@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sim/pipe_client_win.h"
+
 namespace judgelog::e2e {
 
 // Path of the judgelog.exe built beside the tests.
@@ -58,8 +60,8 @@ class 管道客户 {
   void 关闭();
 
  private:
-  explicit 管道客户(HANDLE h) : 管道_(h) {}
-  HANDLE 管道_;
+  管道客户() = default;
+  sim::管道写端 管道_;
 };
 
 // UTF-8 -> UTF-16 for expectations written as UTF-8 literals.

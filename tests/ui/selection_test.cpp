@@ -80,6 +80,13 @@ TEST(选区, 按阅读顺序且无选区时为零) {
   EXPECT_FALSE(点前({2, 1, 3}, {2, 1, 3}));
 }
 
+// The text of a slice, the pieces joined.
+std::string 切行文本(const 日志行& 行, int64_t s0, int64_t u0, int64_t s1, int64_t u1) {
+  std::string 文;
+  for (const 色段& 段 : 切行片段(行, s0, u0, s1, u1)) 文 += 段.文;
+  return 文;
+}
+
 TEST(切行文本, 表) {
   const 日志行 l{{段("开仓ab"), 段("XYZ")}};
   // "𝄞" is a surrogate pair: units 1 and 2 of "a𝄞b".
@@ -161,30 +168,30 @@ class 三行选择 : public 交互夹具 {
 TEST_F(三行选择, 前后两个方向复制同一段文本) {
   const std::string 期望 = "de2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vw";
   选({2, 0, 3}, {4, 1, 2});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), 期望);
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), 期望);
   选({4, 1, 2}, {2, 0, 3});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), 期望);
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), 期望);
 }
 
 TEST_F(三行选择, 段内选区无换行且无选区时为空) {
   选({1, 1, 1}, {1, 1, 4});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "wxy");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "wxy");
   选({1, 1, 1}, {1, 1, 1});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "");
 }
 
 TEST_F(三行选择, 过期位置不越界) {
   // An end beyond the display order is cut at its last line, with the end
   // point's own segment and unit; a start beyond it gives nothing.
   选({4, 1, 3}, {40, 0, 2});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "yz4\r\nab");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "yz4\r\nab");
   选({40, 0, 0}, {41, 0, 2});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "");
 }
 
 TEST_F(三行选择, 新行挤出最旧行后同一选点复制更新的行) {
   选({0, 0, 0}, {1, 0, 6});
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "abcde0vwxyz0\r\nabcde1");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "abcde0vwxyz0\r\nabcde1");
   {
     // Oldest line leaves the ring: display positions now name the next lines.
     auto 态 = 应用.日志.访问();
@@ -192,16 +199,16 @@ TEST_F(三行选择, 新行挤出最旧行后同一选点复制更新的行) {
     态->活.环数 = 5;
     态->显示序 = {0, 1, 2, 3, 4};
   }
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "abcde1vwxyz1\r\nabcde2");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "abcde1vwxyz1\r\nabcde2");
 }
 
 TEST_F(三行选择, 复制全部只含筛选显示的行) {
-  EXPECT_EQ(取全部文本(应用.日志),
+  EXPECT_EQ(稿文本(取全部稿(应用.日志)),
             "abcde0vwxyz0\r\nabcde1vwxyz1\r\nabcde2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vwxyz4\r\nabcde5vwxyz5");
   应用.日志.访问()->显示序 = {1, 4};
-  EXPECT_EQ(取全部文本(应用.日志), "abcde1vwxyz1\r\nabcde4vwxyz4");
+  EXPECT_EQ(稿文本(取全部稿(应用.日志)), "abcde1vwxyz1\r\nabcde4vwxyz4");
   应用.日志.访问()->显示序.clear();
-  EXPECT_EQ(取全部文本(应用.日志), "");
+  EXPECT_EQ(稿文本(取全部稿(应用.日志)), "");
 }
 
 TEST_F(选择, 全选三行锚在起点光标在最新行末且顶端不动) {
@@ -215,7 +222,7 @@ TEST_F(选择, 全选三行锚在起点光标在最新行末且顶端不动) {
   EXPECT_FALSE(贴底());
   EXPECT_EQ(顶(), 0);
   EXPECT_EQ(效果.重绘数, 1);
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "a\r\nbb\r\nc12345");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "a\r\nbb\r\nc12345");
 }
 
 TEST_F(选择, 空显示全选清除选区并回到最新) {
@@ -248,7 +255,7 @@ TEST_F(选择, 拖动三步) {
   拖动移动(环境, 8, 60);
   EXPECT_FALSE(应用.选区.激活);
   拖动移动(环境, 8 + 20, 60 + 21);
-  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "L20\r\nL2");
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "L20\r\nL2");
 
   拖动松开(环境);
   EXPECT_EQ(平台.调用.back(), "释放捕获");

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/number_format.h"
+
 namespace judgelog::sim {
 
 struct 品种设定 {
@@ -55,8 +57,7 @@ struct 报价记录 {
 
 inline constexpr std::string_view 行情键前缀 = "Stravik:行情:";
 
-// Fixed-point text with the given digits (no exponent), and with a sign.
-std::string 定点(double v, int 小数);
+// Fixed-point text with the given digits (no exponent) and a sign.
 std::string 带号(double v, int 小数);
 // Local time "YYYY-MM-DD HH:MM:SS.mmm" of a Unix time in milliseconds.
 std::string 本地时间文(int64_t 墙钟毫秒);

@@ -29,10 +29,4 @@ std::vector<色段> 切行片段(const 日志行& 行, int64_t s0, int64_t u0, i
   return 出;
 }
 
-std::string 切行文本(const 日志行& 行, int64_t s0, int64_t u0, int64_t s1, int64_t u1) {
-  std::string 文;
-  for (const 色段& 段 : 切行片段(行, s0, u0, s1, u1)) 文 += 段.文;
-  return 文;
-}
-
 }  // namespace judgelog

@@ -20,6 +20,5 @@ struct 色段 {
 // stale selection point never reads outside it. One piece per segment that
 // gives text; a cut surrogate pair half becomes U+FFFD.
 std::vector<色段> 切行片段(const 日志行& 行, int64_t s0, int64_t u0, int64_t s1, int64_t u1);
-std::string 切行文本(const 日志行& 行, int64_t s0, int64_t u0, int64_t s1, int64_t u1);
 
 }  // namespace judgelog

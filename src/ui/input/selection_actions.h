@@ -21,13 +21,11 @@ struct 命中结果 {
 // hit the first or last visible row; nothing scrolls from here.
 命中结果 命中(日志模型& 日志, int64_t 可视, int32_t x, int32_t y);
 
-// The selection, as coloured lines and as text ("\r\n" between lines).
+// The selection, as coloured lines.
 复制稿 取选中稿(日志模型& 日志, const 选区状态& 选);
-std::string 取选中文本(日志模型& 日志, const 选区状态& 选);
 
 // Every line the current filter shows, oldest first.
 复制稿 取全部稿(日志模型& 日志);
-std::string 取全部文本(日志模型& 日志);
 
 // Selects the whole display without moving the top line (a view at the
 // bottom then follows); on an empty display it clears the selection instead.

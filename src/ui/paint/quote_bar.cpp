@@ -1,8 +1,8 @@
 #include "ui/paint/quote_bar.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "common/number_format.h"
 #include "common/text.h"
 #include "quote/quote_shared.h"
 #include "ui/layout/layout.h"
@@ -21,23 +21,14 @@ constexpr uint32_t 量色 = 0xA9A9A9;
 constexpr uint32_t 暗字色 = 0x8A8A8A;
 constexpr std::string_view 分隔 = " │ ";
 
-// to_chars rounds the exact binary value correctly, ties to even, the same on
-// every C runtime. Adding 0.0 turns -0 into +0, so a zero never reads "-0.00".
-std::string 定点(double v, int 位数) {
-  char 缓[400];
-  const auto r = std::to_chars(缓, 缓 + sizeof 缓, v + 0.0, std::chars_format::fixed, 位数);
-  if (r.ec != std::errc{}) return {};
-  return std::string(缓, r.ptr);
-}
-
 }  // namespace
 
-std::string 价位文(double v) { return 定点(v, v < 10 ? 4 : v < 100 ? 3 : 2); }
-std::string 量文(double v) { return 定点(v, v < 1000 ? 2 : 1); }
-std::string 价差文(double v) { return 定点(v, std::fabs(v) < 0.01 ? 4 : 2); }
+std::string 价位文(double v) { return 定点文(v, v < 10 ? 4 : v < 100 ? 3 : 2); }
+std::string 量文(double v) { return 定点文(v, v < 1000 ? 2 : 1); }
+std::string 价差文(double v) { return 定点文(v, std::fabs(v) < 0.01 ? 4 : 2); }
 std::string 带符号价差文(double v) { return v >= 0 ? "+" + 价差文(v) : 价差文(v); }
 uint32_t 价差色(double v) { return v < 0 ? 卖色 : 买色; }
-std::string 开仓价差文(double v) { return 定点(v, 4); }
+std::string 开仓价差文(double v) { return 定点文(v, 4); }
 
 int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint32_t 色) {
   if (文.empty() || 含零字节(文)) return x;
