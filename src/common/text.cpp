@@ -170,4 +170,18 @@ std::string_view 修剪(std::string_view s) {
 
 std::string 修剪串(std::string_view s) { return std::string(修剪(s)); }
 
+std::string 零字节换替代符(std::string s) {
+  if (!含零字节(s)) return s;
+  std::string 出;
+  出.reserve(s.size() + 8);
+  for (char c : s) {
+    if (c == '\0') {
+      出 += "\xEF\xBF\xBD";
+    } else {
+      出 += c;
+    }
+  }
+  return 出;
+}
+
 }  // namespace judgelog
