@@ -27,10 +27,10 @@ bool 写(HANDLE 管道, const std::string& s) {
 }
 
 size_t 私有内存(HANDLE 进程) {
-  PROCESS_MEMORY_COUNTERS_EX 计{};
+  PROCESS_MEMORY_COUNTERS 计{};
   计.cb = sizeof 计;
-  if (!GetProcessMemoryInfo(进程, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&计), sizeof 计)) return 0;
-  return 计.PrivateUsage;
+  if (!GetProcessMemoryInfo(进程, &计, sizeof 计)) return 0;
+  return 计.PagefileUsage;  // the commit charge; Wine leaves PrivateUsage at 0
 }
 
 // Waits until the window title holds the text; false after about 5 minutes.

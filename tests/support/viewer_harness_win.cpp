@@ -120,10 +120,11 @@ void 查看器::结束() {
 }
 
 查看器::内存用量 查看器::内存() const {
-  PROCESS_MEMORY_COUNTERS_EX 计{};
+  PROCESS_MEMORY_COUNTERS 计{};
   计.cb = sizeof 计;
-  if (!GetProcessMemoryInfo(进程_, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&计), sizeof 计)) return {};
-  return {计.PrivateUsage, 计.WorkingSetSize, 计.PeakWorkingSetSize};
+  if (!GetProcessMemoryInfo(进程_, &计, sizeof 计)) return {};
+  // PagefileUsage is the commit charge; Wine leaves PrivateUsage at 0.
+  return {计.PagefileUsage, 计.WorkingSetSize, 计.PeakWorkingSetSize};
 }
 
 std::wstring 查看器::标题() const {
