@@ -13,6 +13,15 @@ void 行分帧器::喂入(const char* 数据, size_t 长度) {
   // Search only the new bytes for LF: the unread rest holds none.
   size_t 查起 = 缓冲_.size();
   缓冲_.append(数据, 长度);
+  if (开头_) {
+    constexpr std::string_view 字节序标记 = "\xEF\xBB\xBF";
+    const std::string_view 已有(缓冲_);
+    // The mark may arrive split over reads: wait until it is whole or ruled out.
+    if (已有.size() < 字节序标记.size() && 字节序标记.starts_with(已有)) return;
+    开头_ = false;
+    if (已有.starts_with(字节序标记)) 缓冲_.erase(0, 字节序标记.size());
+    查起 = 0;
+  }
   for (;;) {
     const void* lf = std::memchr(缓冲_.data() + 查起, '\n', 缓冲_.size() - 查起);
     if (lf == nullptr) break;

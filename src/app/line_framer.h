@@ -1,7 +1,9 @@
 #pragma once
 // Cuts the pipe's byte stream into lines: LF ends a line (a CR before it
 // stays), blank lines are skipped, an unfinished line longer than 1 MiB is
-// thrown away. One framer lives exactly as long as one connection.
+// thrown away. One framer lives exactly as long as one connection, so it
+// also drops a UTF-8 byte-order mark that opens the connection: writers that
+// put one first would otherwise lose their first line, usually the context.
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -26,6 +28,7 @@ class 行分帧器 {
   行回调 回调_;
   std::string 缓冲_;
   size_t 读位_ = 0;
+  bool 开头_ = true;  // until the first bytes have shown whether a mark opens the stream
 };
 
 // True when the line holds nothing but ASCII and Unicode white space.

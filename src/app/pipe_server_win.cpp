@@ -19,24 +19,42 @@ void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理) {
   }
 }
 
+namespace {
+
+bool 已有客户(DWORD 连接错误) {
+  // A client that connected before us counts as connected; so does one that
+  // has already written and closed (ERROR_NO_DATA): what it wrote is still
+  // there to be read before the disconnect.
+  return 连接错误 == ERROR_PIPE_CONNECTED || 连接错误 == ERROR_NO_DATA;
+}
+
+}  // namespace
+
+HANDLE 建管道(const wchar_t* 名) {
+  // Only local processes may write the log.
+  HANDLE 管道 = CreateNamedPipeW(名, PIPE_ACCESS_INBOUND,
+                                 PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
+                                 管道读块, 管道入缓冲, 0, nullptr);
+  return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
+}
+
+void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理) {
+  if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
+    读管道(管道, 缓冲, 处理);
+    DisconnectNamedPipe(管道);
+  }
+  CloseHandle(管道);
+}
+
 void 起管道服务(const 管道行处理& 处理) {
   auto 缓冲 = std::make_unique<char[]>(管道读块);
   for (;;) {
-    // Only local processes may write the log.
-    HANDLE 管道 = CreateNamedPipeW(管道名, PIPE_ACCESS_INBOUND,
-                                   PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
-                                   管道读块, 管道入缓冲, 0, nullptr);
-    if (管道 == nullptr || 管道 == INVALID_HANDLE_VALUE) {
+    HANDLE 管道 = 建管道(管道名);
+    if (管道 == nullptr) {
       Sleep(1000);
       continue;
     }
-    if (!ConnectNamedPipe(管道, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) {
-      CloseHandle(管道);
-      continue;
-    }
-    读管道(管道, 缓冲.get(), 处理);
-    DisconnectNamedPipe(管道);
-    CloseHandle(管道);
+    服务一个连接(管道, 缓冲.get(), 处理);
   }
 }
 

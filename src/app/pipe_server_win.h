@@ -15,6 +15,12 @@ using 管道行处理 = std::function<void(std::string_view)>;
 // Serves one connection until it ends, handing each non-blank line on in order.
 void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理);
 
+// One instance of the named pipe as the server makes it; null on failure.
+HANDLE 建管道(const wchar_t* 名);
+// Waits for a client of the instance, serves it until it leaves, then
+// disconnects and closes the instance.
+void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理);
+
 // Body of the pipe thread; never returns.
 [[noreturn]] void 起管道服务(const 管道行处理& 处理);
 

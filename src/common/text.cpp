@@ -184,4 +184,18 @@ std::string 去空格大写(std::string_view s) {
   return 出;
 }
 
+std::string 零字节换替代符(std::string s) {
+  if (!含零字节(s)) return s;
+  std::string 出;
+  出.reserve(s.size() + 8);
+  for (char c : s) {
+    if (c == '\0') {
+      出 += "\xEF\xBF\xBD";
+    } else {
+      出 += c;
+    }
+  }
+  return 出;
+}
+
 }  // namespace judgelog

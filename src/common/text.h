@@ -58,5 +58,8 @@ std::string 去空格大写(std::string_view s);
 
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
 inline bool 含零字节(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+// Each zero byte becomes U+FFFD, so that an engine's text can reach the
+// window title or the quote bar (a zero would end it there, or hide it).
+std::string 零字节换替代符(std::string s);
 
 }  // namespace judgelog

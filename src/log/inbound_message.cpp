@@ -161,6 +161,101 @@ bool 读数(std::string_view 文, double& 出) {
   return true;
 }
 
+bool 是十六进制位(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// The code unit of an escape "\uXXXX" at s[i], or -1 when none stands there.
+long 转义单元(std::string_view s, size_t i) {
+  if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
+  long v = 0;
+  for (size_t k = i + 2; k < i + 6; ++k) {
+    if (!是十六进制位(s[k])) return -1;
+    const char c = s[k];
+    v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
+  return v;
+}
+
+bool 是数字(char c) { return c >= '0' && c <= '9'; }
+
+// JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool 是JSON数(std::string_view t) {
+  size_t i = 0;
+  if (i < t.size() && t[i] == '-') ++i;
+  if (i >= t.size() || !是数字(t[i])) return false;
+  if (t[i++] != '0')
+    while (i < t.size() && 是数字(t[i])) ++i;
+  if (i < t.size() && t[i] == '.') {
+    if (++i >= t.size() || !是数字(t[i])) return false;
+    while (i < t.size() && 是数字(t[i])) ++i;
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i >= t.size() || !是数字(t[i])) return false;
+    while (i < t.size() && 是数字(t[i])) ++i;
+  }
+  return i == t.size();
+}
+
+bool 是数字符(char c) { return 是数字(c) || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// The run of number characters that starts at s[i].
+std::string_view 数文(std::string_view s, size_t i) {
+  size_t 终 = i + 1;
+  while (终 < s.size() && 是数字符(s[终])) ++终;
+  return s.substr(i, 终 - i);
+}
+
+// Prepares a line for the reader, which refuses two things that we decide
+// ourselves. An escaped surrogate half without its partner becomes
+// "\ufffd" (one replacement, as for an invalid byte). Every number becomes
+// "0" padded with spaces, its text kept in 原数 in order for 读数 to judge:
+// the reader range-checks numbers before any handler sees them. Both keep
+// the line's length; the line is copied into 副本 only when something changes.
+std::string_view 预读(std::string_view 行, std::string& 副本, std::vector<size_t>& 数位) {
+  数位.clear();
+  bool 已抄 = false;
+  auto 改 = [&](size_t 位, std::string_view 新) {
+    if (!已抄) 副本.assign(行), 已抄 = true;
+    副本.replace(位, 新.size(), 新);
+  };
+  bool 串内 = false;
+  for (size_t i = 0; i < 行.size(); ++i) {
+    const char c = 行[i];
+    if (串内) {
+      if (c == '"') {
+        串内 = false;
+      } else if (c == '\\') {
+        const long u = 转义单元(行, i);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+          const long 后 = 转义单元(行, i + 6);
+          if (后 >= 0xDC00 && 后 <= 0xDFFF) {
+            i += 11;  // a proper pair
+            continue;
+          }
+        }
+        if (u >= 0xD800 && u <= 0xDFFF) 改(i, "\\ufffd");
+        i += u >= 0 ? 5 : 1;  // past the escape (a bad one is the reader's to refuse)
+      }
+      continue;
+    }
+    if (c == '"') {
+      串内 = true;
+      continue;
+    }
+    if (c != '-' && !是数字(c)) continue;
+    const std::string_view 数 = 数文(行, i);
+    // Text that is no number is left for the reader to refuse.
+    if (是JSON数(数)) {
+      数位.push_back(i);
+      改(i, "0");
+      std::fill_n(副本.begin() + static_cast<std::ptrdiff_t>(i + 1), 数.size() - 1, ' ');
+    }
+    i += 数.size() - 1;
+  }
+  return 已抄 ? std::string_view(副本) : 行;
+}
+
 }  // namespace
 
 // Segments kept for reuse between lines. A real line has a handful; the
@@ -175,6 +270,12 @@ struct 消息解码器::内部 {
   rapidjson::Reader 读者;
   入站消息* 消息 = nullptr;
   std::vector<入站片段> 备用;  // segments of earlier lines, kept for their storage
+  入站片段 弃片段;             // takes the fields of segments past the limit
+  bool 在弃片段 = false;
+  std::string 副本;          // the line as the reader sees it, when 预读 changed it
+  std::vector<size_t> 数位;  // where each number of the line starts
+  size_t 下个数 = 0;
+  std::string_view 原行;
   处 在 = 处::根;
   字段 待值 = 字段::无;  // the field whose value comes next
   int 深度 = 0;
@@ -194,6 +295,7 @@ struct 消息解码器::内部 {
     m.HuanCunMi.clear(), m.FangXiang.clear();
     m.YiKai = 0, m.KaiCangJiaCha = 0, m.YouKaiCang = false;
     在 = 处::根, 待值 = 字段::无, 深度 = 0, 跳过深度 = 0;
+    在弃片段 = false, 下个数 = 0;
   }
 
   std::string* 文本位(字段 f) {
@@ -220,15 +322,18 @@ struct 消息解码器::内部 {
       case 字段::方向:
         return &m.FangXiang;
       case 字段::文:
-        return &m.PianDuan.back().Wen;
+        return 在弃片段 ? &弃片段.Wen : &m.PianDuan.back().Wen;
       case 字段::色:
-        return &m.PianDuan.back().Se;
+        return 在弃片段 ? &弃片段.Se : &m.PianDuan.back().Se;
       default:
         return nullptr;
     }
   }
 
   void 新片段() {
+    // Past the limit a segment is still read and type-checked, but not kept.
+    在弃片段 = 消息->PianDuan.size() >= 每行片段上限;
+    if (在弃片段) return;
     if (备用.empty()) {
       消息->PianDuan.emplace_back();
       return;
@@ -343,7 +448,12 @@ struct 消息解码器::内部 {
   bool Int64(int64_t) { return false; }
   bool Uint64(uint64_t) { return false; }
   bool Double(double) { return false; }
-  bool RawNumber(const char* s, rapidjson::SizeType n, bool) { return 标量(种::数, false, s, n); }
+  bool RawNumber(const char* s, rapidjson::SizeType n, bool) {
+    // 预读 made every number "0"; anything else is a number it did not see.
+    if (n != 1 || *s != '0' || 下个数 >= 数位.size()) return false;
+    const std::string_view 文 = 数文(原行, 数位[下个数++]);
+    return 标量(种::数, false, 文.data(), 文.size());
+  }
   bool String(const char* s, rapidjson::SizeType n, bool) { return 标量(种::文, false, s, n); }
   bool StartObject() { return 进容器(true); }
   bool Key(const char* s, rapidjson::SizeType n, bool) {
@@ -364,12 +474,17 @@ bool 消息解码器::解码(std::string_view 行) {
   // No raw zero byte may stand anywhere in JSON text; the reader's stream
   // would take it for the end of the line.
   if (std::memchr(行.data(), '\0', 行.size()) != nullptr) return false;
-  内_->重置(消息_);
-  rapidjson::MemoryStream 流(行.data(), 行.size());
-  // Numbers as text: the reader checks their grammar, 读数 converts the two
-  // numeric fields with correct rounding. (The reader's own full-precision
-  // conversion misbehaves on extreme exponents.)
-  return !内_->读者.Parse<rapidjson::kParseNumbersAsStringsFlag>(流, *内_).IsError();
+  内部& 内 = *内_;
+  内.重置(消息_);
+  内.原行 = 行;
+  const std::string_view 读 = 预读(行, 内.副本, 内.数位);
+  rapidjson::MemoryStream 流(读.data(), 读.size());
+  // Numbers as text: 读数 alone judges them, with correct rounding.
+  const bool 成 = !内.读者.Parse<rapidjson::kParseNumbersAsStringsFlag>(流, 内).IsError();
+  // A huge line's scratch storage is not kept for good.
+  if (内.副本.capacity() > 64 * 1024) 内.副本 = {};
+  if (内.数位.capacity() > 4096) 内.数位 = {};
+  return 成;
 }
 
 bool 解码消息(std::string_view 行, 入站消息& 出) {

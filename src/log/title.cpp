@@ -49,6 +49,9 @@ std::string 拼标题(const 日志状态& 态) {
 }
 
 void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题) {
+  // Every title passes here: a zero byte, which the window would refuse and
+  // so leave this title and every later one pending, shows as U+FFFD.
+  标题 = 零字节换替代符(std::move(标题));
   模型.访问()->待设标题 = std::move(标题);
   重绘.请求重绘();
 }
@@ -60,7 +63,6 @@ bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {
     if (态->待设标题.empty() || 态->待设标题 == 态->已设标题) return false;
     待 = 态->待设标题;
   }
-  if (含零字节(待)) return false;  // cannot reach the window; stays pending
   const 宽串 文 = 转宽(待);
   设置(文.c_str());
   模型.访问()->已设标题 = std::move(待);

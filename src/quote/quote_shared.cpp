@@ -14,10 +14,12 @@ namespace judgelog {
 void 行情共享::设行情目标(const std::string& 品种, const std::string& 平台, const std::string& 账号,
                           const std::string& 缓存地址, const std::string& 缓存密码) {
   行情目标 新;
-  新.品种 = 修剪串(品种);
-  新.平台 = 修剪串(平台);
-  新.账号 = 修剪串(账号);
-  新.地址 = 修剪串(缓存地址);
+  // The texts that are shown or name keys carry no zero byte (it would blank
+  // the quote bar); the password goes out byte for byte and is never shown.
+  新.品种 = 零字节换替代符(修剪串(品种));
+  新.平台 = 零字节换替代符(修剪串(平台));
+  新.账号 = 零字节换替代符(修剪串(账号));
+  新.地址 = 零字节换替代符(修剪串(缓存地址));
   新.密码 = 修剪串(缓存密码);
   if (新.地址.empty()) 新.地址 = 默认缓存地址;
   if (新.密码.empty()) 新.密码 = 默认缓存密码;

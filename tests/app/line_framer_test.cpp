@@ -33,7 +33,18 @@ INSTANTIATE_TEST_SUITE_P(
         分帧案例{"crlf_keeps_the_cr", {"{}\r\n"}, {"{}\r"}},
         分帧案例{"blank_and_white_space_lines_skipped", {"\n \t \n\r\n\xE3\x80\x80\nx\n"}, {"x"}},
         分帧案例{"unfinished_last_line_not_handed_on", {"a\nb"}, {"a"}},
-        分帧案例{"empty_writes_change_nothing", {"", "a", "", "\n"}, {"a"}}),
+        分帧案例{"empty_writes_change_nothing", {"", "a", "", "\n"}, {"a"}},
+        分帧案例{"byte_order_mark_opening_the_stream_is_dropped", {"\xEF\xBB\xBF{}\n{}\n"}, {"{}", "{}"}},
+        分帧案例{"byte_order_mark_split_over_reads", {"\xEF", "", "\xBB", "\xBF{}\n"}, {"{}"}},
+        分帧案例{"byte_order_mark_alone_on_the_first_line", {"\xEF\xBB\xBF\nx\n"}, {"x"}},
+        分帧案例{"only_the_first_byte_order_mark_is_dropped", {"\xEF\xBB\xBF\xEF\xBB\xBFx\n"}, {"\xEF\xBB\xBFx"}},
+        分帧案例{"byte_order_mark_after_the_start_stays",
+                 {"a\n\xEF\xBB\xBF"
+                  "b\n"},
+                 {"a",
+                  "\xEF\xBB\xBF"
+                  "b"}},
+        分帧案例{"part_of_a_mark_stays", {"\xEF\xBB", "x\n"}, {"\xEF\xBBx"}}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(行分帧溢出, 超过一兆的未完行被丢弃其后字节自成一行) {

@@ -51,6 +51,14 @@ struct 解码案例 {
 // Nested arrays under an unknown key; the message object adds one level.
 std::string 嵌套(int 层) { return R"({"类型":"行","深":)" + std::string(层, '[') + std::string(层, ']') + "}"; }
 
+// A line message of n empty segment objects, then the given extra elements.
+std::string 空片段行(size_t n, const std::string& 尾 = "") {
+  std::string s = R"({"类型":"行","片段":[)";
+  for (size_t i = 0; i < n; ++i) s += i ? ",{}" : "{}";
+  return s + 尾 + "]}";
+}
+std::vector<入站片段> 空片段(size_t n) { return std::vector<入站片段>(n); }
+
 入站消息 全字段() {
   入站消息 m;
   m.LeiXing = "上下文";
@@ -130,6 +138,34 @@ const 解码案例 案例表[] = {
      已开(1.2345678901234568e-271)},
     {"smallest_subnormal_decodes", R"({"已开":4.9e-324})", true, 已开(4.9406564584124654e-324)},
     {"fraction_with_large_exponent_beyond_double_fails", R"({"已开":0.001e312})", false},
+    // Every number is judged by our conversion alone, not by the reader's limits.
+    {"zero_with_huge_exponent_is_zero", R"({"已开":0e400})", true, 已开(0)},
+    {"negative_zero_with_huge_exponent", R"({"开仓价差":-0.0E+99999})", true,
+     [] {
+       入站消息 m;
+       m.KaiCangJiaCha = -0.0;
+       return m;
+     }()},
+    {"long_mantissa_with_negative_exponent_is_ordinary", R"({"已开":1)" + std::string(400, '0') + R"(e-400})", true,
+     已开(1)},
+    {"long_mantissa_with_fraction_and_negative_exponent",
+     R"({"已开":25)" + std::string(350, '0') + ".5" + std::string(300, '0') + R"(e-351})", true, 已开(2.5)},
+    {"number_beyond_double_under_unknown_key_is_ignored", R"({"类型":"行","n":[1e99999,-1e400]})", true,
+     只有类型("行")},
+    {"number_like_text_in_a_string_is_kept", R"({"上限":"1e400 -0 01"})", true,
+     [] {
+       入站消息 m;
+       m.ShangXian = "1e400 -0 01";
+       return m;
+     }()},
+    {"leading_zero_fails", R"({"已开":01})", false},
+    {"missing_fraction_digits_fails", R"({"已开":1.})", false},
+    {"missing_integer_digits_fails", R"({"已开":.5})", false},
+    {"missing_exponent_digits_fails", R"({"已开":1e})", false},
+    {"plus_sign_fails", R"({"已开":+1})", false},
+    {"lone_minus_fails", R"({"已开":-})", false},
+    {"number_followed_by_sign_fails", R"({"已开":1-2})", false},
+    {"number_followed_by_letter_fails", R"({"已开":1x})", false},
     {"integer_beyond_64_bits_decodes_as_double", R"({"已开":18446744073709551616})", true,
      已开(18446744073709551616.0)},
     {"negative_integer_decodes", R"({"已开":-1})", true, 已开(-1)},
@@ -157,11 +193,25 @@ const 解码案例 案例表[] = {
        m.BiaoTi = "a\"b\\c/\n\xC3\xA9\xF0\x9F\x98\x80";
        return m;
      }()},
-    // The reader refuses an escaped high surrogate without its low half, and
-    // passes a lone low half through as three bytes, each then replaced.
-    {"lone_high_surrogate_escape_fails", R"({"类型":"\ud800"})", false},
-    {"lone_low_surrogate_escape_becomes_replacements", R"({"类型":"\udc00"})", true,
-     只有类型("\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")},
+    // An escaped surrogate half without its partner costs one U+FFFD, as an
+    // invalid byte does; the line is kept.
+    {"lone_high_surrogate_escape_becomes_one_replacement", R"({"类型":"a\ud800b"})", true,
+     只有类型("a\xEF\xBF\xBD"
+              "b")},
+    {"lone_low_surrogate_escape_becomes_one_replacement", R"({"类型":"a\uDC00b"})", true,
+     只有类型("a\xEF\xBF\xBD"
+              "b")},
+    {"high_surrogate_at_end_of_text", R"({"类型":"\uD800"})", true, 只有类型("\xEF\xBF\xBD")},
+    {"high_surrogate_before_another_escape", R"({"类型":"\ud800\u0041"})", true,
+     只有类型("\xEF\xBF\xBD"
+              "A")},
+    {"high_surrogate_before_a_proper_pair", R"({"类型":"\ud800\ud83d\ude00"})", true,
+     只有类型("\xEF\xBF\xBD\xF0\x9F\x98\x80")},
+    {"low_then_high_surrogate_are_two_replacements", R"({"类型":"\udc00\ud800"})", true,
+     只有类型("\xEF\xBF\xBD\xEF\xBF\xBD")},
+    {"lone_surrogate_in_segment_text", R"({"片段":[{"文":"x\udfffy"}]})", true, 带片段({{"x\xEF\xBF\xBDy", ""}}, "")},
+    {"escaped_backslash_before_u_is_plain_text", R"({"类型":"\\ud800"})", true, 只有类型("\\ud800")},
+    {"bad_unicode_escape_fails", R"({"类型":"\ud80"})", false},
     {"escaped_nul_is_kept_in_text", R"({"类型":"a\u0000b"})", true,
      [] {
        入站消息 m;
@@ -170,6 +220,11 @@ const 解码案例 案例表[] = {
      }()},
     {"raw_nul_byte_fails", std::string(R"({"类型":"行"})") + std::string(1, '\0'), false},
     {"raw_control_character_in_text_fails", "{\"类型\":\"a\tb\"}", false},
+    {"segments_at_the_limit_are_all_kept", 空片段行(每行片段上限), true, 带片段(空片段(每行片段上限))},
+    {"segments_past_the_limit_are_dropped", 空片段行(每行片段上限 + 1), true, 带片段(空片段(每行片段上限))},
+    {"hundreds_of_thousands_of_empty_segments_keep_the_limit", 空片段行(300000), true, 带片段(空片段(每行片段上限))},
+    {"segment_past_the_limit_is_still_type_checked", 空片段行(每行片段上限, R"(,{"文":1})"), false},
+    {"null_segment_past_the_limit_is_dropped", 空片段行(每行片段上限, ",null"), true, 带片段(空片段(每行片段上限))},
     {"bare_null_is_the_empty_record", "null", true, {}},
     {"bare_null_with_white_space", " null\r", true, {}},
     {"array_line_fails", R"([{"类型":"行"}])", false},
@@ -228,7 +283,7 @@ TEST(解码器复用, 很多片段的行之后照常解码) {
   std::string 多 = R"({"类型":"行","片段":[)";
   for (int i = 0; i < 1000; ++i) 多 += std::string(i ? "," : "") + R"({"文":"x"})";
   ASSERT_TRUE(d.解码(多 + "]}"));
-  EXPECT_EQ(d.消息().PianDuan.size(), 1000u);
+  EXPECT_EQ(d.消息().PianDuan.size(), 每行片段上限);
   ASSERT_TRUE(d.解码(R"({"类型":"行","片段":[{"文":"a"},{"文":"b"}]})"));
   EXPECT_EQ(d.消息().PianDuan, (std::vector<入站片段>{{"a", ""}, {"b", ""}}));
 }

@@ -2,6 +2,7 @@
 
 #include "app/handlers.h"
 #include "intake_test_util.h"
+#include "log/inbound_message.h"
 
 namespace judgelog {
 namespace {
@@ -152,6 +153,17 @@ TEST(行路径, 过长的行截到上限且不切断字符) {
       EXPECT_EQ(u, u'汉');
     }
   }
+}
+
+TEST(行路径, 成千上万个空片段的行只留上限个片段) {
+  测试应用 a;
+  std::string 行 = R"({"类型":"行","片段":[{"文":"[开仓 BTCUSDT]"})";
+  for (int i = 0; i < 300000; ++i) 行 += ",{}";
+  a.送(行 + "]}");
+  auto s = a.日志();
+  ASSERT_EQ(s->活.环数, 1);
+  EXPECT_EQ(s->取行(0)->片段.size(), 每行片段上限);
+  EXPECT_EQ(s->取行(0)->类型, 类_开仓);
 }
 
 TEST(路由, 关闭只投递关闭) {

@@ -137,14 +137,39 @@ TEST(应用标题, 新标题设一次同样的标题不再设) {
   EXPECT_EQ(s->已设标题, s->待设标题);
 }
 
-TEST(应用标题, 含零字节的标题不设且仍待设) {
+// A zero byte in a text bound for the title shows as U+FFFD, and the title
+// keeps following the task's status afterwards.
+struct 零字节案例 {
+  const char* 名称;
+  std::string 上下文标题;  // JSON text of 标题
+  std::string 上限;        // JSON text of 上限
+  std::string 期望;
+};
+class 零字节标题 : public ::testing::TestWithParam<零字节案例> {};
+TEST_P(零字节标题, 以替换符显示且之后照常更新) {
+  const auto& 例 = GetParam();
+  测试应用 a;
+  std::vector<std::u16string> 设过;
+  const 窗口文字设置 设 = [&](const char16_t* t) { 设过.emplace_back(t); };
+  a.送(R"({"类型":"上下文","任务id":"T","标题":)" + 例.上下文标题 + "}");
+  a.送(R"({"类型":"状态","已开":1,"上限":)" + 例.上限 + "}");
+  ASSERT_TRUE(应用标题(a.应用.日志, 设));
+  EXPECT_EQ(设过.back(), 转宽(例.期望));
+  a.送(状态消息("2", "9"));
+  ASSERT_TRUE(应用标题(a.应用.日志, 设));
+  EXPECT_TRUE(设过.back().ends_with(u"已开 2 / 9"));
+}
+INSTANTIATE_TEST_SUITE_P(案例, 零字节标题,
+                         ::testing::Values(零字节案例{"in_the_task_title", R"("a\u0000b")", R"("5")",
+                                                      "a\uFFFDb" + 中段 + "  \u00B7  已开 1 / 5"},
+                                           零字节案例{"in_the_limit", R"("Zelvane")", R"("1\u00000")",
+                                                      "Zelvane" + 中段 + "  \u00B7  已开 1 / 1\uFFFD0"}),
+                         [](const auto& 例) { return std::string(例.param.名称); });
+
+TEST(设标题, 零字节成替换符) {
   测试应用 a;
   设标题(a.应用.日志, a.应用.重绘, std::string("a\0b", 3));
-  int 次数 = 0;
-  EXPECT_FALSE(应用标题(a.应用.日志, [&](const char16_t*) { ++次数; }));
-  EXPECT_EQ(次数, 0);
-  EXPECT_TRUE(a.日志()->已设标题.empty());
-  EXPECT_EQ(a.日志()->待设标题.size(), 3u);
+  EXPECT_EQ(a.日志()->待设标题, "a\uFFFDb");
 }
 
 TEST(应用标题, 设置时不持日志锁) {

@@ -94,6 +94,17 @@ TEST_F(共享夹具, 设目标修剪并以默认值补空) {
   EXPECT_EQ(t.密码, 默认缓存密码);
 }
 
+TEST_F(共享夹具, 目标文本的零字节成替换符而密码原样) {
+  using namespace std::string_literals;
+  共享.设行情目标("BTC\0USDT"s, "M\0T5"s, "a\0"s, "127.0.0.1\0:1"s, "p\0w"s);
+  const 行情目标 t = 共享.取行情目标();
+  EXPECT_EQ(t.品种, "BTC\uFFFDUSDT");
+  EXPECT_EQ(t.平台, "M\uFFFDT5");
+  EXPECT_EQ(t.账号, "a\uFFFD");
+  EXPECT_EQ(t.地址, "127.0.0.1\uFFFD:1");
+  EXPECT_EQ(t.密码, "p\0w"s);
+}
+
 TEST_F(共享夹具, 连续唤醒只留一个令牌) {
   共享.唤醒行情();
   共享.唤醒行情();

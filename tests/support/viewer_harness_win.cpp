@@ -1,5 +1,7 @@
 #include "support/viewer_harness_win.h"
 
+#include <psapi.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -115,6 +117,14 @@ void 查看器::结束() {
     TerminateProcess(进程_, 9);
     WaitForSingleObject(进程_, 5000);
   }
+}
+
+查看器::内存用量 查看器::内存() const {
+  PROCESS_MEMORY_COUNTERS 计{};
+  计.cb = sizeof 计;
+  if (!GetProcessMemoryInfo(进程_, &计, sizeof 计)) return {};
+  // PagefileUsage is the commit charge; Wine leaves PrivateUsage at 0.
+  return {计.PagefileUsage, 计.WorkingSetSize, 计.PeakWorkingSetSize};
 }
 
 std::wstring 查看器::标题() const {

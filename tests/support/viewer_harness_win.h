@@ -30,6 +30,13 @@ class 查看器 {
   std::wstring 标题() const;
   // Polls until the title equals the text; false after the time limit.
   bool 等待标题(const std::wstring& 期望, int 毫秒 = 5000) const;
+  // The viewer's memory as the system counts it, in bytes (zeros on failure).
+  struct 内存用量 {
+    size_t 私有 = 0;    // private committed bytes
+    size_t 工作集 = 0;  // resident bytes
+    size_t 峰值工作集 = 0;
+  };
+  内存用量 内存() const;
   // The exit code, or -1 if the process still runs after the time limit.
   int 等待退出(int 毫秒);
   void 结束();

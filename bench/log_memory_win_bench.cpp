@@ -1,0 +1,118 @@
+// Measured run under Wine: the viewer's memory with the whole log model at
+// its worst case (9 tasks of 1,000 lines, each line at both of its limits:
+// 32 segments and 8 KiB of one-byte characters), beside the README's bound.
+// Usage: log_memory_win_bench <judgelog.exe>
+#include <windows.h>
+// psapi.h needs windows.h first.
+#include <psapi.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/product_texts.h"
+#include "log/inbound_message.h"
+
+namespace {
+
+bool 写(HANDLE 管道, const std::string& s) {
+  const char* p = s.data();
+  size_t 余 = s.size();
+  while (余 > 0) {
+    DWORD 写了 = 0;
+    if (!WriteFile(管道, p, static_cast<DWORD>(余), &写了, nullptr)) return false;
+    p += 写了;
+    余 -= 写了;
+  }
+  return true;
+}
+
+size_t 私有内存(HANDLE 进程) {
+  PROCESS_MEMORY_COUNTERS 计{};
+  计.cb = sizeof 计;
+  if (!GetProcessMemoryInfo(进程, &计, sizeof 计)) return 0;
+  return 计.PagefileUsage;  // the commit charge; Wine leaves PrivateUsage at 0
+}
+
+// Waits until the window title holds the text; false after about 5 minutes.
+bool 等标题含(HWND 窗口, const wchar_t* 文) {
+  for (int i = 0; i < 30000; ++i) {
+    wchar_t t[512]{};
+    GetWindowTextW(窗口, t, 512);
+    if (std::wstring(t).find(文) != std::wstring::npos) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s <judgelog.exe>\n", argv[0]);
+    return 2;
+  }
+  std::wstring 命令行 = L"\"";
+  for (const char* p = argv[1]; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
+  命令行 += L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    std::fprintf(stderr, "cannot start the viewer\n");
+    return 1;
+  }
+  HWND 窗口 = nullptr;
+  for (int i = 0; i < 300 && 窗口 == nullptr; ++i) {
+    Sleep(50);
+    窗口 = FindWindowW(judgelog::窗口类名, nullptr);
+  }
+  HANDLE 管道 = INVALID_HANDLE_VALUE;
+  for (int i = 0; i < 500 && 管道 == INVALID_HANDLE_VALUE; ++i) {
+    管道 = CreateFileW(judgelog::管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (管道 == INVALID_HANDLE_VALUE) Sleep(20);
+  }
+  if (窗口 == nullptr || 管道 == INVALID_HANDLE_VALUE) {
+    std::fprintf(stderr, "cannot reach the viewer\n");
+    TerminateProcess(pi.hProcess, 1);
+    return 1;
+  }
+  Sleep(500);
+  const size_t 前 = 私有内存(pi.hProcess);
+
+  // 32 segments of 256 one-byte characters: 8,192 bytes, all kept.
+  std::string 行 = R"({"类型":"行","片段":[)";
+  for (size_t k = 0; k < judgelog::每行片段上限; ++k) {
+    行 += k ? "," : "";
+    行 += R"({"文":")" + std::string(256, static_cast<char>('a' + k % 26)) + R"(","色":"#80DE4A"})";
+  }
+  行 += "]}\n";
+  std::string 块;
+  for (int i = 0; i < 50; ++i) 块 += 行;
+  for (int 任务 = 1; 任务 <= 9; ++任务) {
+    const std::string 号 = std::to_string(任务);
+    写(管道, R"({"类型":"上下文","任务id":"T)" + 号 +
+                 R"(","标题":"Zelvane"})"
+                 "\n");
+    for (int i = 0; i < 1000 / 50; ++i) 写(管道, 块);
+    写(管道, R"({"类型":"状态","已开":)" + 号 +
+                 R"(,"上限":"满"})"
+                 "\n");
+    const std::wstring 标记 = L"已开 " + std::to_wstring(任务) + L" / 满";
+    if (!等标题含(窗口, 标记.c_str())) {
+      std::fprintf(stderr, "the viewer did not finish task %d\n", 任务);
+      TerminateProcess(pi.hProcess, 1);
+      return 1;
+    }
+    std::printf("after task %d: private memory %.1f MiB (+%.1f MiB)\n", 任务, 私有内存(pi.hProcess) / 1048576.0,
+                (私有内存(pi.hProcess) - 前) / 1048576.0);
+  }
+  const size_t 后 = 私有内存(pi.hProcess);
+  std::printf(
+      "9 logs x 1,000 worst-case lines: %.1f MiB before, %.1f MiB after, %.1f MiB for the lines "
+      "(README bound for the whole log model: under 495 MiB)\n",
+      前 / 1048576.0, 后 / 1048576.0, (后 - 前) / 1048576.0);
+  CloseHandle(管道);
+  TerminateProcess(pi.hProcess, 0);
+  WaitForSingleObject(pi.hProcess, 5000);
+  return 0;
+}
