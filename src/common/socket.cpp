@@ -8,7 +8,7 @@
 
 namespace judgelog {
 
-namespace 平台 = 套接字平台;
+using 平台 = 套接字平台;
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "common/socket_platform.h"
 
-namespace judgelog::套接字平台 {
+namespace judgelog {
 namespace {
 
 using 钟 = std::chrono::steady_clock;
@@ -63,7 +63,7 @@ bool 定超时(int fd, int 项, 截止时刻 t, std::chrono::microseconds& 已�
   return true;
 }
 
-int 查(const std::string& 主机, const std::string& 端口, int 标志, 地址表& 出) {
+int 查(const std::string& 主机, const std::string& 端口, int 标志, 套接字平台::地址表& 出) {
   addrinfo 提示{};
   提示.ai_family = AF_UNSPEC;
   提示.ai_socktype = SOCK_STREAM;
@@ -76,29 +76,29 @@ int 查(const std::string& 主机, const std::string& 端口, int 标志, 地址
 
 }  // namespace
 
-void 释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
+void 套接字平台::释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
 
-int 超时码() { return ETIMEDOUT; }
-int 未连接码() { return ENOTCONN; }
-std::string 错误文本(int 码) { return std::system_category().message(码); }
-int 启动网络() { return 0; }
+int 套接字平台::超时码() { return ETIMEDOUT; }
+int 套接字平台::未连接码() { return ENOTCONN; }
+std::string 套接字平台::错误文本(int 码) { return std::system_category().message(码); }
+int 套接字平台::启动网络() { return 0; }
 
-bool 查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
+bool 套接字平台::查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
   return 查(主机, 端口, AI_NUMERICHOST, 出) == 0;
 }
-int 查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
-std::string 查名错误文本(int 码) { return ::gai_strerror(码); }
+int 套接字平台::查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
+std::string 套接字平台::查名错误文本(int 码) { return ::gai_strerror(码); }
 
-const addrinfo* 下一个(const addrinfo& a) { return a.ai_next; }
+const addrinfo* 套接字平台::下一个(const addrinfo& a) { return a.ai_next; }
 
-int 开套接字(const addrinfo& a, std::intptr_t& 句柄) {
+int 套接字平台::开套接字(const addrinfo& a, std::intptr_t& 句柄) {
   const int fd = ::socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC, a.ai_protocol);
   if (fd < 0) return errno;
   句柄 = fd;
   return 0;
 }
 
-int 连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
+int 套接字平台::连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
   const int fd = static_cast<int>(句柄);
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
   int r = ::connect(fd, a.ai_addr, a.ai_addrlen);
@@ -120,9 +120,10 @@ int 连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
   return 0;
 }
 
-void 关(std::intptr_t 句柄) { ::close(static_cast<int>(句柄)); }
+void 套接字平台::关(std::intptr_t 句柄) { ::close(static_cast<int>(句柄)); }
 
-std::string 写全部(std::intptr_t 句柄, std::string_view 数据, 截止时刻 t, std::chrono::microseconds& 已设超时) {
+std::string 套接字平台::写全部(std::intptr_t 句柄, std::string_view 数据, 截止时刻 t,
+                               std::chrono::microseconds& 已设超时) {
   const int fd = static_cast<int>(句柄);
   size_t 已写 = 0;
   while (已写 < 数据.size()) {
@@ -139,8 +140,8 @@ std::string 写全部(std::intptr_t 句柄, std::string_view 数据, 截止时�
   return {};
 }
 
-size_t 读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::chrono::microseconds& 已设超时,
-          std::string& 错误) {
+size_t 套接字平台::读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::chrono::microseconds& 已设超时,
+                      std::string& 错误) {
   const int fd = static_cast<int>(句柄);
   for (;;) {
     if (!定超时(fd, SO_RCVTIMEO, t, 已设超时)) {
@@ -159,5 +160,5 @@ size_t 读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::ch
   }
 }
 
-}  // namespace judgelog::套接字平台
+}  // namespace judgelog
 #endif

@@ -10,7 +10,7 @@
 
 #include "common/socket_platform.h"
 
-namespace judgelog::套接字平台 {
+namespace judgelog {
 namespace {
 
 using 钟 = std::chrono::steady_clock;
@@ -46,7 +46,7 @@ int 等就绪(SOCKET s, bool 写, 截止时刻 t) {
   }
 }
 
-int 查(const std::string& 主机, const std::string& 端口, int 标志, 地址表& 出) {
+int 查(const std::string& 主机, const std::string& 端口, int 标志, 套接字平台::地址表& 出) {
   addrinfo 提示{};
   提示.ai_family = AF_UNSPEC;
   提示.ai_socktype = SOCK_STREAM;
@@ -60,15 +60,15 @@ int 查(const std::string& 主机, const std::string& 端口, int 标志, 地址
 
 }  // namespace
 
-void 释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
+void 套接字平台::释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
 
-int 超时码() { return WSAETIMEDOUT; }
-int 未连接码() { return WSAENOTCONN; }
-std::string 错误文本(int 码) { return std::system_category().message(码); }
+int 套接字平台::超时码() { return WSAETIMEDOUT; }
+int 套接字平台::未连接码() { return WSAENOTCONN; }
+std::string 套接字平台::错误文本(int 码) { return std::system_category().message(码); }
 
 // Winsock is started once for the process and never stopped: the process
 // ends without tearing anything down.
-int 启动网络() {
+int 套接字平台::启动网络() {
   static const bool 好 = [] {
     WSADATA d;
     return ::WSAStartup(MAKEWORD(2, 2), &d) == 0;
@@ -76,22 +76,22 @@ int 启动网络() {
   return 好 ? 0 : WSANOTINITIALISED;
 }
 
-bool 查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
+bool 套接字平台::查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
   return 查(主机, 端口, AI_NUMERICHOST, 出) == 0;
 }
-int 查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
-std::string 查名错误文本(int 码) { return 错误文本(码); }
+int 套接字平台::查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
+std::string 套接字平台::查名错误文本(int 码) { return 错误文本(码); }
 
-const addrinfo* 下一个(const addrinfo& a) { return a.ai_next; }
+const addrinfo* 套接字平台::下一个(const addrinfo& a) { return a.ai_next; }
 
-int 开套接字(const addrinfo& a, std::intptr_t& 句柄) {
+int 套接字平台::开套接字(const addrinfo& a, std::intptr_t& 句柄) {
   const SOCKET s = ::socket(a.ai_family, a.ai_socktype, a.ai_protocol);
   if (s == INVALID_SOCKET) return ::WSAGetLastError();
   句柄 = static_cast<std::intptr_t>(s);
   return 0;
 }
 
-int 连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
+int 套接字平台::连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
   const SOCKET s = 套(句柄);
   u_long 非阻塞 = 1;
   ::ioctlsocket(s, FIONBIO, &非阻塞);
@@ -114,9 +114,9 @@ int 连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
   return 0;
 }
 
-void 关(std::intptr_t 句柄) { ::closesocket(套(句柄)); }
+void 套接字平台::关(std::intptr_t 句柄) { ::closesocket(套(句柄)); }
 
-std::string 写全部(std::intptr_t 句柄, std::string_view 数据, 截止时刻 t, std::chrono::microseconds&) {
+std::string 套接字平台::写全部(std::intptr_t 句柄, std::string_view 数据, 截止时刻 t, std::chrono::microseconds&) {
   const SOCKET s = 套(句柄);
   size_t 已写 = 0;
   while (已写 < 数据.size()) {
@@ -137,7 +137,8 @@ std::string 写全部(std::intptr_t 句柄, std::string_view 数据, 截止时�
   return {};
 }
 
-size_t 读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::chrono::microseconds&, std::string& 错误) {
+size_t 套接字平台::读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::chrono::microseconds&,
+                      std::string& 错误) {
   const SOCKET s = 套(句柄);
   const int 块 = static_cast<int>(std::min<size_t>(n, 1 << 30));
   for (;;) {
@@ -161,5 +162,5 @@ size_t 读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::ch
   }
 }
 
-}  // namespace judgelog::套接字平台
+}  // namespace judgelog
 #endif
