@@ -1,10 +1,10 @@
 #include "quote/quote_time.h"
 
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <limits>
 
+#include "common/parse_integer.h"
 #include "common/text.h"
 
 namespace judgelog {
@@ -168,12 +168,8 @@ std::optional<时刻> 解析报价时刻文本(std::string_view s) {
     日时 t;
     if (读日期(c, '/', t) && c.字(' ') && 读时间(c, 分数规则::可选, t) && c.完()) return 本地(t);
   }
-  std::string_view 数 = s;
-  if (!数.empty() && 数.front() == '+') 数.remove_prefix(1);
-  if (数.empty() || 数.front() == '+') return std::nullopt;
   int64_t n = 0;
-  const auto [p, ec] = std::from_chars(数.data(), 数.data() + 数.size(), n);
-  if (ec != std::errc() || p != 数.data() + 数.size()) return std::nullopt;
+  if (!读整数(s, n)) return std::nullopt;
   return 整数时刻(n);
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/parse_integer.h"
+
 namespace judgelog {
 
 缓冲读取器::缓冲读取器(字节源& 源, size_t 容量) : 源_(源), 缓冲_(new char[容量]), 容量_(容量) {}
@@ -57,14 +59,6 @@ bool 缓冲读取器::跳过(size_t n, std::string& 错误) {
 }
 
 namespace {
-
-// Signed decimal, the whole text; false for anything else (overflow included).
-bool 读整数(std::string_view s, int64_t& v) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 // A bulk or list length; -1 is the null reply. Anything else that is not a
 // count leaves the rest of the reply unaccounted for, so the stream is lost.
