@@ -2,11 +2,11 @@
 # Installs the Debian packages the build, the tests and the demo need; does
 # nothing when they are all present. Sourced by run.sh and test.sh.
 judgelog_packages=(
-  cmake ninja-build g++ clang python3
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format python3 git
   g++-mingw-w64-x86-64-posix
   wine wine64 xvfb x11-utils imagemagick fonts-wqy-microhei
   redis-server libhiredis-dev
-  rapidjson-dev libgtest-dev googletest libbenchmark-dev
+  rapidjson-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
 judgelog_install_deps() {

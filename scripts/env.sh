@@ -13,27 +13,26 @@ export WINEARCH=win64
 JUDGELOG_LOGDIR="$JUDGELOG_ROOT/build/logs"
 judgelog_started_pids=()
 
-# Starts Xvfb on a free display when DISPLAY is unset (or forced with 1).
+# Starts Xvfb when DISPLAY is unset (or forced with 1). The server picks a
+# free display number itself (-displayfd): guessing from lock files misses a
+# number that another X server holds only through its abstract socket.
 judgelog_start_display() {
   local force=${1:-0}
   if [ -n "${DISPLAY:-}" ] && [ "$force" != 1 ]; then return 0; fi
   mkdir -p "$JUDGELOG_LOGDIR"
-  local n
-  for n in $(seq 90 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
-    judgelog_started_pids+=($!)
-    export DISPLAY=":$n"
-    local i
-    for i in $(seq 1 50); do
-      [ -e "/tmp/.X11-unix/X$n" ] && return 0
-      sleep 0.1
-    done
-    echo "Xvfb did not start on :$n" >&2
+  local fifo n=""
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/judgelog-display.XXXXXX")
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
+  judgelog_started_pids+=($!)
+  # The number arrives once the server is ready for clients.
+  read -r -t 20 n <"$fifo"
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "Xvfb did not start (see $JUDGELOG_LOGDIR/xvfb.log)" >&2
     return 1
-  done
-  echo "no free X display number" >&2
-  return 1
+  fi
+  export DISPLAY=":$n"
 }
 
 # Makes the Wine prefix once, with the UI font mapped to the installed CJK font.

@@ -1,7 +1,8 @@
 #pragma once
 // One small TCP client socket for both platforms: connect with a limit that
 // covers name resolution, and reads and writes bounded by deadlines.
-// POSIX side in socket_posix.cpp, Winsock side in socket_winsock.cpp.
+// One core (socket.cpp) over a thin platform layer (socket_platform.h:
+// socket_posix.cpp, socket_winsock.cpp).
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

@@ -1,35 +1,19 @@
-// Winsock side of the socket module; the POSIX side is socket_posix.cpp.
-// It lives in the portable core (not a _win file) because the cache client
-// in the core needs it on Windows.
+// Winsock side of the socket platform layer; the POSIX side is
+// socket_posix.cpp. It lives in the portable core (not a _win file) because
+// the cache client in the core needs it on Windows.
 #ifdef _WIN32
 #include <winsock2.h>
 #include <ws2tcpip.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
 #include <system_error>
-#include <thread>
 
-#include "common/socket.h"
+#include "common/socket_platform.h"
 
 namespace judgelog {
 namespace {
 
 using 钟 = std::chrono::steady_clock;
-
-std::string 系统错误(int e) { return std::system_category().message(e); }
-
-// Winsock is started once for the process and never stopped: the process
-// ends without tearing anything down.
-bool 启动网络() {
-  static const bool 好 = [] {
-    WSADATA d;
-    return ::WSAStartup(MAKEWORD(2, 2), &d) == 0;
-  }();
-  return 好;
-}
 
 SOCKET 套(std::intptr_t h) { return static_cast<SOCKET>(h); }
 
@@ -62,119 +46,78 @@ int 等就绪(SOCKET s, bool 写, 截止时刻 t) {
   }
 }
 
-struct 解析任务 {
-  std::mutex 锁;
-  std::condition_variable 变;
-  bool 完成 = false;
-  bool 放弃 = false;
-  int 码 = 0;
-  addrinfo* 表 = nullptr;
-};
-
-// getaddrinfo has no limit of its own: a name is resolved on a helper thread
-// that is abandoned when the limit passes. Numeric hosts need no thread.
-bool 解析(const std::string& 主机, const std::string& 端口, 截止时刻 t, addrinfo*& 出, std::string& 错误) {
+int 查(const std::string& 主机, const std::string& 端口, int 标志, 套接字平台::地址表& 出) {
   addrinfo 提示{};
   提示.ai_family = AF_UNSPEC;
   提示.ai_socktype = SOCK_STREAM;
   提示.ai_protocol = IPPROTO_TCP;
-  提示.ai_flags = AI_NUMERICHOST;
-  if (::getaddrinfo(主机.c_str(), 端口.c_str(), &提示, &出) == 0) return true;
-  出 = nullptr;
-
-  auto 任务 = std::make_shared<解析任务>();
-  std::thread([任务, 主机, 端口] {
-    addrinfo 提示2{};
-    提示2.ai_family = AF_UNSPEC;
-    提示2.ai_socktype = SOCK_STREAM;
-    提示2.ai_protocol = IPPROTO_TCP;
-    addrinfo* 表 = nullptr;
-    const int 码 = ::getaddrinfo(主机.c_str(), 端口.c_str(), &提示2, &表);
-    std::lock_guard 锁(任务->锁);
-    if (任务->放弃) {
-      if (码 == 0) ::freeaddrinfo(表);
-      return;
-    }
-    任务->码 = 码;
-    任务->表 = 表;
-    任务->完成 = true;
-    任务->变.notify_one();
-  }).detach();
-
-  std::unique_lock 锁(任务->锁);
-  if (!任务->变.wait_until(锁, t, [&] { return 任务->完成; })) {
-    任务->放弃 = true;
-    错误 = 系统错误(WSAETIMEDOUT);
-    return false;
-  }
-  if (任务->码 != 0) {
-    错误 = 系统错误(任务->码);
-    return false;
-  }
-  出 = 任务->表;
-  return true;
+  提示.ai_flags = 标志;
+  addrinfo* 表 = nullptr;
+  const int 码 = ::getaddrinfo(主机.c_str(), 端口.c_str(), &提示, &表);
+  if (码 == 0) 出.reset(表);
+  return 码;
 }
 
 }  // namespace
 
-Tcp连接 Tcp连接::连接(std::string_view 地址, std::chrono::milliseconds 限时, std::string& 错误) {
-  const 截止时刻 t = 钟::now() + 限时;
-  Tcp连接 c;
-  std::string 主机, 端口;
-  if (!拆主机端口(地址, 主机, 端口)) {
-    错误 = 地址无效文本;
-    return c;
-  }
-  if (!启动网络()) {
-    错误 = 系统错误(WSANOTINITIALISED);
-    return c;
-  }
-  addrinfo* 表 = nullptr;
-  if (!解析(主机, 端口, t, 表, 错误)) return c;
-  std::unique_ptr<addrinfo, decltype(&::freeaddrinfo)> 守(表, &::freeaddrinfo);
+void 套接字平台::释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
 
-  int 末错 = WSAETIMEDOUT;
-  for (addrinfo* a = 表; a != nullptr; a = a->ai_next) {
-    SOCKET s = ::socket(a->ai_family, a->ai_socktype, a->ai_protocol);
-    if (s == INVALID_SOCKET) {
-      末错 = ::WSAGetLastError();
-      continue;
-    }
-    u_long 非阻塞 = 1;
-    ::ioctlsocket(s, FIONBIO, &非阻塞);
-    int r = ::connect(s, a->ai_addr, static_cast<int>(a->ai_addrlen));
-    if (r != 0) {
-      r = ::WSAGetLastError();
-      if (r == WSAEWOULDBLOCK) {
-        r = 等就绪(s, true, t);
-        if (r == 0) {
-          int 错 = 0;
-          int 长 = sizeof 错;
-          if (::getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&错), &长) != 0) 错 = ::WSAGetLastError();
-          r = 错;
-        }
-      }
-    }
-    if (r == 0) {
-      const BOOL 一 = TRUE;
-      ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&一), sizeof 一);
-      c.句柄_ = static_cast<std::intptr_t>(s);
-      return c;
-    }
-    末错 = r;
-    ::closesocket(s);
-    if (钟::now() >= t) {
-      末错 = WSAETIMEDOUT;
-      break;
-    }
-  }
-  错误 = 系统错误(末错);
-  return c;
+int 套接字平台::超时码() { return WSAETIMEDOUT; }
+int 套接字平台::未连接码() { return WSAENOTCONN; }
+std::string 套接字平台::错误文本(int 码) { return std::system_category().message(码); }
+
+// Winsock is started once for the process and never stopped: the process
+// ends without tearing anything down.
+int 套接字平台::启动网络() {
+  static const bool 好 = [] {
+    WSADATA d;
+    return ::WSAStartup(MAKEWORD(2, 2), &d) == 0;
+  }();
+  return 好 ? 0 : WSANOTINITIALISED;
 }
 
-std::string Tcp连接::写全部(std::string_view 数据) {
-  if (!已打开()) return 系统错误(WSAENOTCONN);
-  const SOCKET s = 套(句柄_);
+bool 套接字平台::查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
+  return 查(主机, 端口, AI_NUMERICHOST, 出) == 0;
+}
+int 套接字平台::查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
+std::string 套接字平台::查名错误文本(int 码) { return 错误文本(码); }
+
+const addrinfo* 套接字平台::下一个(const addrinfo& a) { return a.ai_next; }
+
+int 套接字平台::开套接字(const addrinfo& a, std::intptr_t& 句柄) {
+  const SOCKET s = ::socket(a.ai_family, a.ai_socktype, a.ai_protocol);
+  if (s == INVALID_SOCKET) return ::WSAGetLastError();
+  句柄 = static_cast<std::intptr_t>(s);
+  return 0;
+}
+
+int 套接字平台::连上(std::intptr_t 句柄, const addrinfo& a, 截止时刻 t) {
+  const SOCKET s = 套(句柄);
+  u_long 非阻塞 = 1;
+  ::ioctlsocket(s, FIONBIO, &非阻塞);
+  int r = ::connect(s, a.ai_addr, static_cast<int>(a.ai_addrlen));
+  if (r != 0) {
+    r = ::WSAGetLastError();
+    if (r == WSAEWOULDBLOCK) {
+      r = 等就绪(s, true, t);
+      if (r == 0) {
+        int 错 = 0;
+        int 长 = sizeof 错;
+        if (::getsockopt(s, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&错), &长) != 0) 错 = ::WSAGetLastError();
+        r = 错;
+      }
+    }
+  }
+  if (r != 0) return r;
+  const BOOL 一 = TRUE;
+  ::setsockopt(s, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&一), sizeof 一);
+  return 0;
+}
+
+void 套接字平台::关(std::intptr_t 句柄) { ::closesocket(套(句柄)); }
+
+std::string 套接字平台::写全部(std::intptr_t 句柄, std::string_view 数据, 截止时刻 t, std::chrono::microseconds&) {
+  const SOCKET s = 套(句柄);
   size_t 已写 = 0;
   while (已写 < 数据.size()) {
     const int 块 = static_cast<int>(std::min<size_t>(数据.size() - 已写, 1 << 30));
@@ -185,21 +128,18 @@ std::string Tcp连接::写全部(std::string_view 数据) {
     }
     const int e = n < 0 ? ::WSAGetLastError() : WSAECONNRESET;
     if (e == WSAEWOULDBLOCK) {
-      if (const int w = 等就绪(s, true, 写截止_); w != 0) return 系统错误(w);
+      if (const int w = 等就绪(s, true, t); w != 0) return 错误文本(w);
       continue;
     }
     if (e == WSAEINTR) continue;
-    return 系统错误(e);
+    return 错误文本(e);
   }
   return {};
 }
 
-size_t Tcp连接::读(char* 缓冲, size_t n, std::string& 错误) {
-  if (!已打开()) {
-    错误 = 系统错误(WSAENOTCONN);
-    return 0;
-  }
-  const SOCKET s = 套(句柄_);
+size_t 套接字平台::读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止时刻 t, std::chrono::microseconds&,
+                      std::string& 错误) {
+  const SOCKET s = 套(句柄);
   const int 块 = static_cast<int>(std::min<size_t>(n, 1 << 30));
   for (;;) {
     const int r = ::recv(s, 缓冲, 块, 0);
@@ -211,21 +151,15 @@ size_t Tcp连接::读(char* 缓冲, size_t n, std::string& 错误) {
     const int e = ::WSAGetLastError();
     if (e == WSAEINTR) continue;
     if (e == WSAEWOULDBLOCK) {
-      if (const int w = 等就绪(s, false, 读截止_); w != 0) {
-        错误 = 系统错误(w);
+      if (const int w = 等就绪(s, false, t); w != 0) {
+        错误 = 错误文本(w);
         return 0;
       }
       continue;
     }
-    错误 = 系统错误(e);
+    错误 = 错误文本(e);
     return 0;
   }
-}
-
-void Tcp连接::关闭() {
-  if (句柄_ == 无效句柄) return;
-  ::closesocket(套(句柄_));
-  句柄_ = 无效句柄;
 }
 
 }  // namespace judgelog

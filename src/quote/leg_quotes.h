@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "quote/cache_client.h"
+#include "quote/quote_time.h"
 #include "quote/quote_types.h"
 
 namespace judgelog {
@@ -28,7 +29,6 @@ std::string 文本值(const rapidjson::Value* v);
 double 取数(const rapidjson::Value* v);
 // The quote time of a record member; nothing when it is absent or unreadable.
 std::optional<时刻> 解析报价时刻(const rapidjson::Value* v);
-std::optional<时刻> 解析报价时刻文本(std::string_view s);
 
 // Reads the candidates in order and keeps the newest matching record per
 // leg. Spreads are left to 算两向价差.

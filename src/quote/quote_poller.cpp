@@ -114,11 +114,18 @@ std::chrono::milliseconds 算等待(int32_t 间隔毫秒, std::chrono::steady_cl
 void 轮询一轮(行情共享& 共享, 轮询控制& 控制, 重绘请求器& 重绘, 极简缓存& 客户端, 键缓存& 缓存) {
   const int32_t 间隔 = 控制.间隔毫秒.load();
   const auto 起 = std::chrono::steady_clock::now();
-  if (控制.暂停.load() != 0) {
-    // Paused: keep the rhythm and the connection, leave the cache alone.
-    重绘.请求重绘();
-  } else {
-    刷新一次行情(共享, 客户端, 缓存);
+  try {
+    if (控制.暂停.load() != 0) {
+      // Paused: keep the rhythm and the connection, leave the cache alone.
+      重绘.请求重绘();
+    } else {
+      刷新一次行情(共享, 客户端, 缓存);
+    }
+  } catch (...) {
+    // Out of memory or of threads: the quote feed must not end the process.
+    // Start over with a new connection; the next round reports what it finds.
+    客户端.关闭();
+    缓存 = {};
   }
   共享.等待唤醒(算等待(间隔, std::chrono::steady_clock::now() - 起));
 }

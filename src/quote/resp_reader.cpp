@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/parse_integer.h"
+
 namespace judgelog {
 
 缓冲读取器::缓冲读取器(字节源& 源, size_t 容量) : 源_(源), 缓冲_(new char[容量]), 容量_(容量) {}
@@ -58,13 +60,9 @@ bool 缓冲读取器::跳过(size_t n, std::string& 错误) {
 
 namespace {
 
-// Signed decimal, the whole text; false for anything else (overflow included).
-bool 读整数(std::string_view s, int64_t& v) {
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  if (s.empty() || s.front() == '+') return false;
-  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() && p == s.data() + s.size();
-}
+// A bulk or list length; -1 is the null reply. Anything else that is not a
+// count leaves the rest of the reply unaccounted for, so the stream is lost.
+bool 读长度(std::string_view s, int64_t& n) { return 读整数(s, n) && n >= -1; }
 
 struct 读状态 {
   explicit 读状态(缓冲读取器& r) : 读取器(r) {}
@@ -122,7 +120,7 @@ struct 读状态 {
     }
     case '$': {
       int64_t n = 0;
-      if (!读整数(余, n)) n = 0;
+      if (!读长度(余, n)) return 断(st, std::string(回复长度无效前缀) + std::string(行));
       if (n < 0) return r;
       if (n > 最长批量 || st.字节 + n > 最大回复字节) return 断(st, std::string(回复超限前缀) + std::string(行));
       st.字节 += n;
@@ -133,7 +131,7 @@ struct 读状态 {
     }
     case '*': {
       int64_t n = 0;
-      if (!读整数(余, n)) n = 0;
+      if (!读长度(余, n)) return 断(st, std::string(回复长度无效前缀) + std::string(行));
       if (n < 0) return r;
       if (n > 最多元素 || st.元素 + n > 最多元素) return 断(st, std::string(回复超限前缀) + std::string(行));
       if (层 >= 最深嵌套) return 断(st, std::string(回复超限前缀) + "嵌套超过 " + std::to_string(最深嵌套) + " 层");

@@ -78,9 +78,10 @@ class 缓冲读取器 {
 };
 
 // Reads one reply. 须断开 comes back true when the stream can no longer be
-// trusted (a transport failure, or a reply beyond the bounds): the caller
-// must drop the connection. Server errors, empty lines and unknown lines
-// leave the stream in step.
+// trusted (a transport failure, a reply beyond the bounds, a bulk or list
+// length that is not a count or is negative other than -1): the caller must
+// drop the connection. Server errors, empty lines and unknown lines leave the
+// stream in step.
 回复结果 读一个回复(缓冲读取器& 读取器, bool& 须断开);
 
 // The request as an array of bulk strings, built in one buffer.
@@ -89,5 +90,6 @@ std::string 编码命令(std::span<const std::string_view> 参数);
 inline constexpr const char* 回复为空文本 = "缓存回复为空";
 inline constexpr const char* 回复不认识前缀 = "缓存回复不认识：";
 inline constexpr const char* 回复超限前缀 = "缓存回复超出上限：";
+inline constexpr const char* 回复长度无效前缀 = "缓存回复长度无效：";
 
 }  // namespace judgelog

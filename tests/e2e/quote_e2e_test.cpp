@@ -2,6 +2,7 @@
 // command sequence seen through MONITOR, and the quote bar it paints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -157,18 +158,26 @@ TEST(行情端到端, 查看器按上下文读缓存并画出两腿) {
   }
   ASSERT_FALSE(查看器客户.empty()) << "the viewer never reached the cache";
 
+  // Whole refresh cycles only: each begins with the TYPE of the first key
+  // read, and the cycle the window cut off is left out.
+  auto 名 = [](const 监视项& x) { return x.命令 + " " + x.参数; };
+  const auto 首TYPE = std::find_if(项.begin(), 项.end(), [](const 监视项& x) { return x.命令 == "TYPE"; });
+  ASSERT_NE(首TYPE, 项.end()) << "no key was read";
+  const std::string 起始 = 名(*首TYPE);
+  const auto 末起 = std::find_if(项.rbegin(), 项.rend(), [&](const 监视项& x) { return 名(x) == 起始; }).base() - 1;
   std::map<std::string, int> 次数;
-  for (const auto& x : 项) ++次数[x.命令 + " " + x.参数];
+  for (auto it = 项.begin(); it != 末起; ++it) ++次数[名(*it)];
   EXPECT_EQ(次数["AUTH (redacted)"] + 次数["AUTH " + 密码], 1) << "AUTH once per connection";
   EXPECT_GE(次数["SCAN 0"], 2) << "one scan per pattern";
   EXPECT_EQ(次数["TYPE " + 监视转义("Stravik:行情:其他:BTCUSDT")], 0) << "a key naming neither platform is never read";
-  const int 周期 = 次数["TYPE " + 监视转义(币安键)];
+  const int 周期 = 次数[起始];
+  EXPECT_EQ(次数["TYPE " + 监视转义(币安键)], 周期);
   EXPECT_EQ(次数["GET " + 监视转义(币安键)], 周期);
   EXPECT_EQ(次数["TYPE " + 监视转义(MT5键)], 周期);
   EXPECT_EQ(次数["GET " + 监视转义(MT5键)], 周期);
   // About 20 cycles a second at the default 50 ms interval.
-  EXPECT_GE(周期, 30) << "cycles in 3 s";
-  EXPECT_LE(周期, 66) << "cycles in 3 s";
+  EXPECT_GE(周期, 30) << "whole cycles in 3 s";
+  EXPECT_LE(周期, 66) << "whole cycles in 3 s";
   // Commands come in order: after the first AUTH, SCANs before the first TYPE.
   ASSERT_FALSE(项.empty());
   EXPECT_EQ(项[0].命令, "AUTH");
@@ -186,7 +195,7 @@ TEST(行情端到端, 查看器按上下文读缓存并画出两腿) {
   }
   EXPECT_GT(买色, 20) << "bid text in 0x80DE4A";
   EXPECT_GT(卖色, 20) << "ask text in 0x7171F8";
-  std::printf("%d refresh cycles in 3 s\n", 周期);
+  std::printf("%d whole refresh cycles in 3 s\n", 周期);
 }
 
 }  // namespace

@@ -221,6 +221,20 @@ TEST_F(双腿夹具, 同腿取时刻最新者与键序无关) {
   EXPECT_EQ(查({"Stravik:行情:MT5:BTCUSDT:b", "Stravik:行情:MT5:BTCUSDT:a"}).MT5.买价, 3);
 }
 
+// Dates the Windows C runtime cannot convert still rank by time: a placeholder
+// of year 1 is the oldest, not "now".
+TEST_F(双腿夹具, 范围外的年份照样按时刻排) {
+  for (const auto& [旧, 新] : {std::pair{"0001-01-01 00:00:00.000", "2024-03-05 10:00:00"},
+                               std::pair{"1969-12-31 23:59:59", "1970-01-02 00:00:00"},
+                               std::pair{"3001-01-01 00:00:00", "9999-12-31 23:59:59"}}) {
+    SCOPED_TRACE(std::string(旧) + " < " + 新);
+    缓存.放("Stravik:行情:MT5:BTCUSDT:old", "string", 记录("BTCUSDT", 1, 2, 旧));
+    缓存.放("Stravik:行情:MT5:BTCUSDT:new", "string", 记录("BTCUSDT", 3, 4, 新));
+    EXPECT_EQ(查({"Stravik:行情:MT5:BTCUSDT:old", "Stravik:行情:MT5:BTCUSDT:new"}).MT5.买价, 3);
+    EXPECT_EQ(查({"Stravik:行情:MT5:BTCUSDT:new", "Stravik:行情:MT5:BTCUSDT:old"}).MT5.买价, 3);
+  }
+}
+
 TEST_F(双腿夹具, 同时刻取先读到的) {
   缓存.放("Stravik:行情:MT5:BTCUSDT:a", "string", 记录("BTCUSDT", 1, 2, "2024-03-05 10:00:00"));
   缓存.放("Stravik:行情:MT5:BTCUSDT:b", "string", 记录("BTCUSDT", 3, 4, "2024-03-05 10:00:00"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -331,6 +332,32 @@ TEST_F(轮询夹具, 轮询一轮刷新一次) {
   控制.间隔毫秒.store(10);
   指向("BTCUSDT", 服务器.地址());
   轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  EXPECT_EQ(共享.取快照().说明, "行情：缓存里没有 BTCUSDT 的报价");
+}
+
+// Out of memory (or of threads) inside a round: the poller thread goes on,
+// with a new connection next round.
+class 抛出信使 : public 窗口信使 {
+ public:
+  bool 有窗口() const override { return true; }
+  bool 投递重绘() override { throw std::bad_alloc(); }
+  void 投递关闭() override {}
+};
+
+TEST_F(轮询夹具, 一轮里的异常不出轮询且下一轮重连) {
+  轮询控制 控制;
+  控制.间隔毫秒.store(10);
+  指向("BTCUSDT", 服务器.地址());
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  ASSERT_TRUE(客户端.已连接());
+  抛出信使 坏信使;
+  重绘请求器 坏重绘{坏信使};
+  控制.暂停.store(1);
+  EXPECT_NO_THROW(轮询一轮(共享, 控制, 坏重绘, 客户端, 键));
+  EXPECT_FALSE(客户端.已连接());
+  控制.暂停.store(0);
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  EXPECT_EQ(服务器.连接次数(), 2);
   EXPECT_EQ(共享.取快照().说明, "行情：缓存里没有 BTCUSDT 的报价");
 }
 

@@ -1,3 +1,5 @@
+#include "quote/quote_time.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,16 +16,25 @@ using std::chrono::microseconds;
 using std::chrono::seconds;
 
 // The expectation goes through the platform's own local-time conversion.
+// Where it refuses the year (the Windows C runtime converts only 1970 to
+// 3000), the zone's rules of the same day 400·k years nearer stand for it:
+// the calendar repeats exactly every 400 years (146,097 days).
 时刻 本地(int 年, int 月, int 日, int 时, int 分, int 秒, int64_t 微秒 = 0) {
-  std::tm tm{};
-  tm.tm_year = 年 - 1900;
-  tm.tm_mon = 月 - 1;
-  tm.tm_mday = 日;
-  tm.tm_hour = 时;
-  tm.tm_min = 分;
-  tm.tm_sec = 秒;
-  tm.tm_isdst = -1;
-  return 时刻{seconds{std::mktime(&tm)}} + microseconds{微秒};
+  for (int 移 : {0, 400, -400, 800, -800, 1200, 1600, 2000, -2400, -4000, -7200}) {
+    std::tm tm{};
+    tm.tm_year = 年 + 移 - 1900;
+    tm.tm_mon = 月 - 1;
+    tm.tm_mday = 日;
+    tm.tm_hour = 时;
+    tm.tm_min = 分;
+    tm.tm_sec = 秒;
+    tm.tm_isdst = -1;
+    const std::time_t t = std::mktime(&tm);
+    if (t != static_cast<std::time_t>(-1))
+      return 时刻{seconds{t} - seconds{int64_t{移} / 400 * 146097 * 86400}} + microseconds{微秒};
+  }
+  ADD_FAILURE() << "no year the platform converts for " << 年;
+  return {};
 }
 
 时刻 纪元秒(int64_t s, int64_t 微秒 = 0) { return 时刻{seconds{s}} + microseconds{微秒}; }
@@ -51,6 +62,13 @@ const 时刻案例 时刻案例表[] = {
     {"layout4_fraction", "2024-03-05T06:07:08.007", 时(本地(2024, 3, 5, 6, 7, 8, 7000))},
     {"layout5_slashes", "2024/03/05 06:07:08", 时(本地(2024, 3, 5, 6, 7, 8))},
     {"layout5_fraction", "2024/03/05 06:07:08.9", 时(本地(2024, 3, 5, 6, 7, 8, 900000))},
+    {"year_1_placeholder", "0001-01-01 00:00:00.000", 时(本地(1, 1, 1, 0, 0, 0))},
+    {"year_1969", "1969-07-20 20:17:40", 时(本地(1969, 7, 20, 20, 17, 40))},
+    {"last_second_of_1969", "1969-12-31 23:59:59", 时(本地(1969, 12, 31, 23, 59, 59))},
+    {"year_3001", "3001-01-01T00:00:00", 时(本地(3001, 1, 1, 0, 0, 0))},
+    {"year_9999_last_second", "9999/12/31 23:59:59.999999", 时(本地(9999, 12, 31, 23, 59, 59, 999999))},
+    {"year_1_utc", "0001-01-01T00:00:00Z", 时(纪元秒(-62135596800))},
+    {"year_9999_offset", "9999-12-31T23:59:59+08:00", 时(纪元秒(253402271999))},
     {"summer_date", "2024-07-15 12:00:00", 时(本地(2024, 7, 15, 12, 0, 0))},
     {"surrounding_space_trimmed", "  2024-03-05 06:07:08 \t", 时(本地(2024, 3, 5, 6, 7, 8))},
     {"ten_digits_seconds", "1709618828", 时(纪元秒(1709618828))},

@@ -22,6 +22,7 @@ struct 回复案例 {
 };
 
 std::string 超限(std::string_view what) { return std::string(回复超限前缀) + std::string(what); }
+std::string 长度无效(std::string_view what) { return std::string(回复长度无效前缀) + std::string(what); }
 
 const std::string 下一个 = "+NEXT\r\n";
 
@@ -74,7 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
         回复案例{"bulk", "$5\r\nhello\r\n", "\"hello\""},
         回复案例{"bulk_holds_crlf_and_zero", std::string("$5\r\na\r\n\0b\r\n", 11), "\"a\\x0d\\x0a\\x00b\""},
         回复案例{"bulk_line_end_content_ignored", "$2\r\nhiXY", "\"hi\""},
-        回复案例{"bulk_unparsable_length_is_0", "$abc\r\n\r\n", "\"\""},
         回复案例{"bulk_utf8", "$14\r\nStravik:行情\r\n", "\"Stravik:\\xe8\\xa1\\x8c\\xe6\\x83\\x85\""},
         回复案例{"nested_list", "*2\r\n*1\r\n$3\r\nfoo\r\n:1\r\n", "[[\"foo\"],1]"},
         回复案例{"scan_reply", "*2\r\n$1\r\n0\r\n*2\r\n$1\r\na\r\n$1\r\nb\r\n", "[\"0\",[\"a\",\"b\"]]"},
@@ -98,6 +98,20 @@ INSTANTIATE_TEST_SUITE_P(
         回复案例{"elements_of_all_levels_count", "*2\r\n*262143\r\n", 超限("*262143"), true, true},
         回复案例{"nesting_beyond_bound", "*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n:1\r\n",
                  超限("嵌套超过 8 层"), true, true},
+        回复案例{"list_length_after_space", "* 1\r\n:1\r\n", 长度无效("* 1"), true, true},
+        回复案例{"bulk_length_after_space", "$ 3\r\nabc\r\n", 长度无效("$ 3"), true, true},
+        回复案例{"bulk_length_missing", "$\r\n\r\n", 长度无效("$"), true, true},
+        回复案例{"list_length_missing", "*\r\n", 长度无效("*"), true, true},
+        回复案例{"list_length_not_a_number", "*x\r\n:1\r\n", 长度无效("*x"), true, true},
+        回复案例{"bulk_length_not_a_number", "$abc\r\n\r\n", 长度无效("$abc"), true, true},
+        回复案例{"bulk_length_trailing_junk", "$3x\r\nabc\r\n", 长度无效("$3x"), true, true},
+        回复案例{"list_length_overflows", "*99999999999999999999\r\n", 长度无效("*99999999999999999999"), true, true},
+        回复案例{"bulk_length_minus_2", "$-2\r\nab\r\n", 长度无效("$-2"), true, true},
+        回复案例{"list_length_minus_5", "*-5\r\n:1\r\n", 长度无效("*-5"), true, true},
+        回复案例{"bulk_length_int64_min", "$-9223372036854775808\r\n", 长度无效("$-9223372036854775808"), true, true},
+        回复案例{"bulk_length_plus_sign", "$+3\r\nabc\r\n", "\"abc\""},
+        回复案例{"list_length_plus_sign", "*+1\r\n:1\r\n", "[1]"}, 回复案例{"null_bulk_lf_only", "$-1\n", "nil"},
+        回复案例{"bad_length_inside_list", "*2\r\n:1\r\n$x\r\n:2\r\n", 长度无效("$x"), true, true},
         回复案例{"nesting_at_bound", "*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n:1\r\n", "[[[[[[[[1]]]]]]]]"}),
     [](const auto& 例) { return std::string(例.param.名称); });
 

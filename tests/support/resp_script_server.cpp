@@ -1,6 +1,8 @@
 #include "support/resp_script_server.h"
 
-#include <charconv>
+#include <string_view>
+
+#include "common/parse_integer.h"
 
 namespace judgelog::test {
 
@@ -68,7 +70,7 @@ bool 取命令(std::string& 缓, std::vector<std::string>& 命令) {
     }
     const size_t e = 缓.find("\r\n", i);
     if (e == std::string::npos) return false;
-    std::from_chars(缓.data() + i + 1, 缓.data() + e, n);
+    if (!读整数(std::string_view(缓).substr(i + 1, e - i - 1), n)) n = 0;
     i = e + 2;
     return true;
   };

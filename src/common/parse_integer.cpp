@@ -1,0 +1,14 @@
+#include "common/parse_integer.h"
+
+#include <charconv>
+
+namespace judgelog {
+
+bool 读整数(std::string_view s, int64_t& v) {
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  if (s.empty() || s.front() == '+') return false;
+  const auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace judgelog
