@@ -6,9 +6,11 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -22,23 +24,12 @@ namespace {
 
 using namespace judgelog;
 
-// The shared reference line (6 segments, 129 characters); a copy stands in
-// when the shared folder is not beside the source tree.
+// The reference line (6 segments, 129 characters), kept beside the benchmarks.
 std::string 参考行() {
-  std::string s;
-#ifdef JUDGELOG_SHARED_DIR
-  std::ifstream f(JUDGELOG_SHARED_DIR "/bench/reference-line.json", std::ios::binary);
-  if (f) {
-    std::stringstream ss;
-    ss << f.rdbuf();
-    s = ss.str();
-  }
-#endif
-  if (s.empty()) {
-    s = R"({"类型": "行", "任务id": "", "片段": [{"文": "[开仓 BTCUSDT]", "色": "#80DE4A"}, {"文": " 币安 买一 ", "色": "#C8C8C8"}, )"
-        R"({"文": "65012.50", "色": "#E6E6E6"}, {"文": " MT5 卖一 ", "色": "#C8C8C8"}, {"文": "65020.10", "色": "#E6E6E6"}, )"
-        R"({"文": " 价差 +7.60 ≥ 阈值 6.50，样本 48/50 满足开仓条件，下单成功 order=88127341 account=hedge-01 latency=3.2ms", "色": "#24BFFB"}]})";
-  }
+  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string s = ss.str();
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   return s;
 }
@@ -118,6 +109,43 @@ void BM_每行内存(benchmark::State& state) {
 }
 BENCHMARK(BM_每行内存)->Iterations(1);
 
+// Prints, after the table, the whole path against parsing alone and the
+// memory per line, from the runs of this one process.
+class 比值报告 : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      const std::string 名 = r.benchmark_name();
+      if (名.starts_with("BM_整条行路径")) 路径ns_ = r.GetAdjustedRealTime();
+      if (名.starts_with("BM_仅解析_SAX空处理器")) 解析ns_ = r.GetAdjustedRealTime();
+      if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (路径ns_ > 0 && 解析ns_ > 0)
+      std::printf("whole line path / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n", 路径ns_ / 解析ns_,
+                  路径ns_, 解析ns_);
+    if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
+  }
+
+ private:
+  double 路径ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (行().empty()) {
+    std::fprintf(stderr, "reference line not found in " JUDGELOG_BENCH_DIR "\n");
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  比值报告 报告;
+  benchmark::RunSpecifiedBenchmarks(&报告);
+  benchmark::Shutdown();
+  return 0;
+}
