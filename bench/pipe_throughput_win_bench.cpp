@@ -1,15 +1,18 @@
 // Measured run under Wine: how fast a client can push JSON lines through the
 // viewer's pipe, beside a bare reader that only reads and discards, in one run.
-// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N]
+// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N]
 // Each file holds one message (bench/ has the reference line, the same text as
 // one segment and a status message). For each, `copies` copies go to a bare
 // reader and then to a freshly started viewer, `per-write` copies per
 // WriteFile (default: as many as fit in 64 KiB; Wine costs ~0.2 ms per call,
 // so one line per write measures Wine's call overhead, not the viewer). A
 // status marker follows the burst: when the title shows it, every line before
-// it has been handled (messages are handled in pipe order).
+// it has been handled (messages are handled in pipe order). The machine is
+// shared and noisy: each file is measured `repeat` times (default 3), bare
+// reader and viewer in turn, and the medians are reported.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +138,11 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
   return 成;
 }
 
+double 中位(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
 const char* 文件名(const char* 路径) {
   const char* 名 = 路径;
   for (const char* p = 路径; *p; ++p)
@@ -151,12 +159,15 @@ int main(int argc, char** argv) {
   }
   long 份 = 100000;
   long 指定每写 = 0;
+  int 重复 = 3;
   std::vector<const char*> 文件;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--copies") == 0 && i + 1 < argc) {
       份 = std::atol(argv[++i]);
     } else if (std::strcmp(argv[i], "--per-write") == 0 && i + 1 < argc) {
       指定每写 = std::atol(argv[++i]);
+    } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+      重复 = std::max(1, std::atoi(argv[++i]));
     } else {
       文件.push_back(argv[i]);
     }
@@ -181,19 +192,30 @@ int main(int argc, char** argv) {
     const long 次 = (份 + 每写 - 1) / 每写;
     const double 行数 = static_cast<double>(次 * 每写);
 
-    const double 裸秒 = 测裸读(块, 次);
-    观测 观;
-    if (!测查看器(argv[1], 块, 次, 观)) return 1;
-    const bool 见标记 = 观.处理秒 > 0;
-    // Without the marker, the write time is the best bound there is.
-    const double 查看秒 = 见标记 ? 观.处理秒 : 观.写完秒;
+    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒;
+    bool 见标记 = true;
+    for (int r = 0; r < 重复; ++r) {
+      const double 裸秒 = 测裸读(块, 次);
+      观测 观;
+      if (!测查看器(argv[1], 块, 次, 观)) return 1;
+      见标记 = 见标记 && 观.处理秒 > 0;
+      // Without the marker, the write time is the best bound there is.
+      const double 查看秒 = 观.处理秒 > 0 ? 观.处理秒 : 观.写完秒;
+      裸率.push_back(行数 / 裸秒);
+      看率.push_back(行数 / 查看秒);
+      比.push_back(裸秒 / 查看秒);
+      标题秒.push_back(观.处理秒);
+      之后秒.push_back(观.处理秒 - 观.写完秒);
+    }
+    const double 看 = 中位(看率);
     std::printf("%-24s %6zu %9.0f %10.0f %10.0f %10.2f %7.2f %9.3f %9.3f%s\n", 文件名(路径), 行.size(), 行数,
-                行数 / 裸秒, 行数 / 查看秒, 查看秒 / 行数 * 1e6, 裸秒 / 查看秒, 观.处理秒, 观.处理秒 - 观.写完秒,
-                见标记 ? "" : "  (marker never shown: written rate)");
+                中位(裸率), 看, 1e6 / 看, 中位(比), 中位(标题秒), 中位(之后秒),
+                见标记 ? "" : "  (marker not always shown: written rate)");
     std::fflush(stdout);
   }
   std::printf(
-      "viewer l/s and ratio: until the marker after the burst showed in the title; "
-      "after s: from the last write to the title\n");
+      "medians of %d runs; viewer l/s and ratio: until the marker after the burst showed in the title; "
+      "after s: from the last write to the title\n",
+      重复);
   return 结果;
 }
