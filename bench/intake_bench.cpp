@@ -17,6 +17,7 @@
 #endif
 
 #include "app/app_context.h"
+#include "app/line_framer.h"
 #include "app/message_router.h"
 #include "support/fakes.h"
 
@@ -57,6 +58,25 @@ void BM_整条行路径(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(l.size()));
 }
 BENCHMARK(BM_整条行路径);
+
+// The same lines as the pipe thread takes them: 64 KiB reads cut into lines,
+// made ready one by one and stored as one batch per read.
+void BM_整条行路径_每读一批(benchmark::State& state) {
+  基准应用 a;
+  std::string 块;
+  while (块.size() + 行().size() + 1 <= 64 * 1024) 块 += 行() + "\n";
+  const int64_t 每块行数 = static_cast<int64_t>(块.size() / (行().size() + 1));
+  消息批 批;
+  行分帧器 帧([&](std::string_view l) { 批.处理(a.应用, l); });
+  for (auto _ : state) {
+    帧.喂入(块.data(), 块.size());
+    批.提交(a.应用);
+    a.应用.重绘.清待绘();
+  }
+  state.SetItemsProcessed(state.iterations() * 每块行数);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(块.size()));
+}
+BENCHMARK(BM_整条行路径_每读一批);
 
 void BM_仅解析_SAX空处理器(benchmark::State& state) {
   const std::string& l = 行();
@@ -118,21 +138,31 @@ class 比值报告 : public benchmark::ConsoleReporter {
     for (const Run& r : runs) {
       if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
       const std::string 名 = r.benchmark_name();
-      if (名.starts_with("BM_整条行路径")) 路径ns_ = r.GetAdjustedRealTime();
-      if (名.starts_with("BM_仅解析_SAX空处理器")) 解析ns_ = r.GetAdjustedRealTime();
+      // Per line: items per second, so a batch of a read counts its lines.
+      double 每行ns = 0;
+      if (auto it = r.counters.find("items_per_second"); it != r.counters.end() && it->second.value > 0)
+        每行ns = 1e9 / it->second.value;
+      if (名 == "BM_整条行路径") 路径ns_ = 每行ns;
+      if (名 == "BM_整条行路径_每读一批") 批ns_ = 每行ns;
+      if (名 == "BM_仅解析_SAX空处理器") 解析ns_ = 每行ns;
       if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (路径ns_ > 0 && 解析ns_ > 0)
-      std::printf("whole line path / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n", 路径ns_ / 解析ns_,
-                  路径ns_, 解析ns_);
+    if (解析ns_ > 0) {
+      if (路径ns_ > 0)
+        std::printf("whole line path, line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+                    路径ns_ / 解析ns_, 路径ns_, 解析ns_);
+      if (批ns_ > 0)
+        std::printf("whole line path, a batch per read / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+                    批ns_ / 解析ns_, 批ns_, 解析ns_);
+    }
     if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
   }
 
  private:
-  double 路径ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
+  double 路径ns_ = 0, 批ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
 };
 
 }  // namespace
