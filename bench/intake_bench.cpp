@@ -59,22 +59,43 @@ void BM_整条行路径(benchmark::State& state) {
 }
 BENCHMARK(BM_整条行路径);
 
-// The same lines as the pipe thread takes them: 64 KiB reads cut into lines,
-// made ready one by one and stored as one batch per read.
+// 64 KiB reads of reference lines, as the pipe thread gets them.
+const std::string& 读块() {
+  static const std::string 块 = [] {
+    std::string b;
+    while (b.size() + 行().size() + 1 <= 64 * 1024) b += 行() + "\n";
+    return b;
+  }();
+  return 块;
+}
+
+// The reads cut into lines, each line handled on its own (the framer's share
+// of the batch benchmark below).
+void BM_整条行路径_逐行经分帧(benchmark::State& state) {
+  基准应用 a;
+  行分帧器 帧([&](std::string_view l) { 处理消息(a.应用, l); });
+  for (auto _ : state) {
+    帧.喂入(读块().data(), 读块().size());
+    a.应用.重绘.清待绘();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(读块().size() / (行().size() + 1)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
+}
+BENCHMARK(BM_整条行路径_逐行经分帧);
+
+// As the pipe thread works: the lines of a read made ready one by one and
+// stored as one batch.
 void BM_整条行路径_每读一批(benchmark::State& state) {
   基准应用 a;
-  std::string 块;
-  while (块.size() + 行().size() + 1 <= 64 * 1024) 块 += 行() + "\n";
-  const int64_t 每块行数 = static_cast<int64_t>(块.size() / (行().size() + 1));
   消息批 批;
   行分帧器 帧([&](std::string_view l) { 批.处理(a.应用, l); });
   for (auto _ : state) {
-    帧.喂入(块.data(), 块.size());
+    帧.喂入(读块().data(), 读块().size());
     批.提交(a.应用);
     a.应用.重绘.清待绘();
   }
-  state.SetItemsProcessed(state.iterations() * 每块行数);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(块.size()));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(读块().size() / (行().size() + 1)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
 }
 BENCHMARK(BM_整条行路径_每读一批);
 
@@ -133,6 +154,8 @@ BENCHMARK(BM_每行内存)->Iterations(1);
 // memory per line, from the runs of this one process.
 class 比值报告 : public benchmark::ConsoleReporter {
  public:
+  // Plain text, so that the summary lines below can be read by scripts too.
+  比值报告() : ConsoleReporter(OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
@@ -143,6 +166,7 @@ class 比值报告 : public benchmark::ConsoleReporter {
       if (auto it = r.counters.find("items_per_second"); it != r.counters.end() && it->second.value > 0)
         每行ns = 1e9 / it->second.value;
       if (名 == "BM_整条行路径") 路径ns_ = 每行ns;
+      if (名 == "BM_整条行路径_逐行经分帧") 分帧ns_ = 每行ns;
       if (名 == "BM_整条行路径_每读一批") 批ns_ = 每行ns;
       if (名 == "BM_仅解析_SAX空处理器") 解析ns_ = 每行ns;
       if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
@@ -154,6 +178,10 @@ class 比值报告 : public benchmark::ConsoleReporter {
       if (路径ns_ > 0)
         std::printf("whole line path, line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
                     路径ns_ / 解析ns_, 路径ns_, 解析ns_);
+      if (分帧ns_ > 0)
+        std::printf(
+            "whole line path, framed reads line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+            分帧ns_ / 解析ns_, 分帧ns_, 解析ns_);
       if (批ns_ > 0)
         std::printf("whole line path, a batch per read / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
                     批ns_ / 解析ns_, 批ns_, 解析ns_);
@@ -162,7 +190,7 @@ class 比值报告 : public benchmark::ConsoleReporter {
   }
 
  private:
-  double 路径ns_ = 0, 批ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
+  double 路径ns_ = 0, 分帧ns_ = 0, 批ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
 };
 
 }  // namespace
