@@ -77,7 +77,8 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
 
 void 存行(应用上下文& 应用, std::span<备好行> 行们) {
   // Lines overwritten in the full ring or dropped, released after the lock.
-  thread_local std::vector<行指针> 被挤出;
+  // A local list: a thread_local one crashed at pipe-thread exit under Wine.
+  std::vector<行指针> 被挤出;
   size_t 存了 = 0;
   {
     auto 态 = 应用.日志.访问();
