@@ -6,15 +6,18 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 #include "app/app_context.h"
+#include "app/line_framer.h"
 #include "app/message_router.h"
 #include "support/fakes.h"
 
@@ -22,23 +25,12 @@ namespace {
 
 using namespace judgelog;
 
-// The shared reference line (6 segments, 129 characters); a copy stands in
-// when the shared folder is not beside the source tree.
+// The reference line (6 segments, 129 characters), kept beside the benchmarks.
 std::string 参考行() {
-  std::string s;
-#ifdef JUDGELOG_SHARED_DIR
-  std::ifstream f(JUDGELOG_SHARED_DIR "/bench/reference-line.json", std::ios::binary);
-  if (f) {
-    std::stringstream ss;
-    ss << f.rdbuf();
-    s = ss.str();
-  }
-#endif
-  if (s.empty()) {
-    s = R"({"类型": "行", "任务id": "", "片段": [{"文": "[开仓 BTCUSDT]", "色": "#80DE4A"}, {"文": " 币安 买一 ", "色": "#C8C8C8"}, )"
-        R"({"文": "65012.50", "色": "#E6E6E6"}, {"文": " MT5 卖一 ", "色": "#C8C8C8"}, {"文": "65020.10", "色": "#E6E6E6"}, )"
-        R"({"文": " 价差 +7.60 ≥ 阈值 6.50，样本 48/50 满足开仓条件，下单成功 order=88127341 account=hedge-01 latency=3.2ms", "色": "#24BFFB"}]})";
-  }
+  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string s = ss.str();
   while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
   return s;
 }
@@ -66,6 +58,46 @@ void BM_整条行路径(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(l.size()));
 }
 BENCHMARK(BM_整条行路径);
+
+// 64 KiB reads of reference lines, as the pipe thread gets them.
+const std::string& 读块() {
+  static const std::string 块 = [] {
+    std::string b;
+    while (b.size() + 行().size() + 1 <= 64 * 1024) b += 行() + "\n";
+    return b;
+  }();
+  return 块;
+}
+
+// The reads cut into lines, each line handled on its own (the framer's share
+// of the batch benchmark below).
+void BM_整条行路径_逐行经分帧(benchmark::State& state) {
+  基准应用 a;
+  行分帧器 帧([&](std::string_view l) { 处理消息(a.应用, l); });
+  for (auto _ : state) {
+    帧.喂入(读块().data(), 读块().size());
+    a.应用.重绘.清待绘();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(读块().size() / (行().size() + 1)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
+}
+BENCHMARK(BM_整条行路径_逐行经分帧);
+
+// As the pipe thread works: the lines of a read made ready one by one and
+// stored as one batch.
+void BM_整条行路径_每读一批(benchmark::State& state) {
+  基准应用 a;
+  消息批 批;
+  行分帧器 帧([&](std::string_view l) { 批.处理(a.应用, l); });
+  for (auto _ : state) {
+    帧.喂入(读块().data(), 读块().size());
+    批.提交(a.应用);
+    a.应用.重绘.清待绘();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(读块().size() / (行().size() + 1)));
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
+}
+BENCHMARK(BM_整条行路径_每读一批);
 
 void BM_仅解析_SAX空处理器(benchmark::State& state) {
   const std::string& l = 行();
@@ -118,6 +150,60 @@ void BM_每行内存(benchmark::State& state) {
 }
 BENCHMARK(BM_每行内存)->Iterations(1);
 
+// Prints, after the table, the whole path against parsing alone and the
+// memory per line, from the runs of this one process.
+class 比值报告 : public benchmark::ConsoleReporter {
+ public:
+  // Plain text, so that the summary lines below can be read by scripts too.
+  比值报告() : ConsoleReporter(OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& r : runs) {
+      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+      const std::string 名 = r.benchmark_name();
+      // Per line: items per second, so a batch of a read counts its lines.
+      double 每行ns = 0;
+      if (auto it = r.counters.find("items_per_second"); it != r.counters.end() && it->second.value > 0)
+        每行ns = 1e9 / it->second.value;
+      if (名 == "BM_整条行路径") 路径ns_ = 每行ns;
+      if (名 == "BM_整条行路径_逐行经分帧") 分帧ns_ = 每行ns;
+      if (名 == "BM_整条行路径_每读一批") 批ns_ = 每行ns;
+      if (名 == "BM_仅解析_SAX空处理器") 解析ns_ = 每行ns;
+      if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
+    }
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    if (解析ns_ > 0) {
+      if (路径ns_ > 0)
+        std::printf("whole line path, line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+                    路径ns_ / 解析ns_, 路径ns_, 解析ns_);
+      if (分帧ns_ > 0)
+        std::printf(
+            "whole line path, framed reads line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+            分帧ns_ / 解析ns_, 分帧ns_, 解析ns_);
+      if (批ns_ > 0)
+        std::printf("whole line path, a batch per read / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
+                    批ns_ / 解析ns_, 批ns_, 解析ns_);
+    }
+    if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
+  }
+
+ private:
+  double 路径ns_ = 0, 分帧ns_ = 0, 批ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  if (行().empty()) {
+    std::fprintf(stderr, "reference line not found in " JUDGELOG_BENCH_DIR "\n");
+    return 2;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  比值报告 报告;
+  benchmark::RunSpecifiedBenchmarks(&报告);
+  benchmark::Shutdown();
+  return 0;
+}

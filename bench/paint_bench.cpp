@@ -20,7 +20,7 @@ namespace {
 constexpr int 行数 = 30;
 
 日志行 读参考行(文本测量器* 测量器) {
-  std::ifstream f(JUDGELOG_SHARED_DIR "/bench/reference-line.json");
+  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json");
   std::stringstream ss;
   ss << f.rdbuf();
   rapidjson::Document d;

@@ -2,7 +2,7 @@
 // viewer window (off-screen buffer, quote bar, toolbar, 30 rows of the
 // reference line, one BitBlt), through BeginPaint and EndPaint as the window
 // procedure does it. Prints the median and the spread over the runs.
-// Run: wine paint_win_bench.exe Z:\work\shared\bench\reference-line.json
+// Run: wine paint_win_bench.exe Z:\path\to\judgelog\bench\reference-line.json
 #include <rapidjson/document.h>
 #include <windows.h>
 
@@ -74,7 +74,7 @@ std::vector<std::pair<std::string, std::string>> 读参考片段(const char* 路
 
 }  // namespace
 
-// Argument: the reference line, e.g. Z:\work\shared\bench\reference-line.json
+// Argument: the reference line, e.g. Z:\path\to\judgelog\bench\reference-line.json
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: paint_win_bench REFERENCE-LINE.json\n");

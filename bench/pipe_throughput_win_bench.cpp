@@ -1,18 +1,27 @@
 // Measured run under Wine: how fast a client can push JSON lines through the
 // viewer's pipe, beside a bare reader that only reads and discards, in one run.
-// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file> [copies] [lines-per-write]
-// The file's content is sent `copies` times, `lines-per-write` copies per
+// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N]
+// Each file holds one message (bench/ has the reference line, the same text as
+// one segment and a status message). For each, `copies` copies go to a bare
+// reader and then to a freshly started viewer, `per-write` copies per
 // WriteFile (default: as many as fit in 64 KiB; Wine costs ~0.2 ms per call,
-// so one line per write measures Wine's call overhead, not the viewer).
+// so one line per write measures Wine's call overhead, not the viewer). A
+// status marker follows the burst: when the title shows it, every line before
+// it has been handled (messages are handled in pipe order). The machine is
+// shared and noisy: each file is measured `repeat` times (default 3), bare
+// reader and viewer in turn, and the medians are reported.
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/product_texts.h"
 
@@ -22,6 +31,8 @@ using 钟 = std::chrono::steady_clock;
 
 const wchar_t* const 裸管道名 = L"\\\\.\\pipe\\judgelog-bench-bare-reader";
 
+double 秒自(钟::time_point 始) { return std::chrono::duration<double>(钟::now() - 始).count(); }
+
 std::string 读文件(const char* 路径) {
   std::ifstream f(路径, std::ios::binary);
   std::stringstream s;
@@ -29,20 +40,18 @@ std::string 读文件(const char* 路径) {
   return s.str();
 }
 
-// Writes `次` copies of the block; returns seconds from the first write to the last.
-double 写入(HANDLE 管道, const std::string& 块, long 次) {
-  const auto 始 = 钟::now();
+bool 写入(HANDLE 管道, const std::string& 块, long 次) {
   for (long i = 0; i < 次; ++i) {
     const char* p = 块.data();
     size_t 余 = 块.size();
     while (余 > 0) {
       DWORD 写了 = 0;
-      if (!WriteFile(管道, p, static_cast<DWORD>(余), &写了, nullptr)) return -1;
+      if (!WriteFile(管道, p, static_cast<DWORD>(余), &写了, nullptr)) return false;
       p += 写了;
       余 -= 写了;
     }
   }
-  return std::chrono::duration<double>(钟::now() - 始).count();
+  return true;
 }
 
 HANDLE 连接(const wchar_t* 名) {
@@ -54,6 +63,7 @@ HANDLE 连接(const wchar_t* 名) {
   return INVALID_HANDLE_VALUE;
 }
 
+// Seconds from the first write until the reader has read the last byte.
 double 测裸读(const std::string& 块, long 次) {
   HANDLE 服务 = CreateNamedPipeW(裸管道名, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1,
                                  64 * 1024, 1024 * 1024, 0, nullptr);
@@ -69,8 +79,9 @@ double 测裸读(const std::string& 块, long 次) {
   写入(客户, 块, 次);
   CloseHandle(客户);
   读者.join();
+  const double 秒 = 秒自(始);
   CloseHandle(服务);
-  return std::chrono::duration<double>(钟::now() - 始).count();
+  return 秒;
 }
 
 std::wstring 窗口标题(HWND w) {
@@ -79,40 +90,22 @@ std::wstring 窗口标题(HWND w) {
   return 文;
 }
 
-}  // namespace
+struct 观测 {
+  double 写完秒 = -1;  // until the last write returned
+  double 处理秒 = -1;  // until the title showed the marker; -1 if it never did
+};
 
-int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: %s <judgelog.exe> [line-file] [copies]\n", argv[0]);
-    return 2;
-  }
-  std::string 行 = argc > 2 ? 读文件(argv[2]) : std::string();
-  if (行.empty()) {
-    std::fprintf(stderr, "no line file given or it is empty\n");
-    return 2;
-  }
-  while (!行.empty() && (行.back() == '\n' || 行.back() == '\r')) 行.pop_back();
-  行 += '\n';
-  const long 份 = argc > 3 ? std::atol(argv[3]) : 100000;
-  long 每写 = argc > 4 ? std::atol(argv[4]) : static_cast<long>(64 * 1024 / 行.size());
-  if (每写 < 1) 每写 = 1;
-  std::string 块;
-  for (long i = 0; i < 每写; ++i) 块 += 行;
-  const long 次 = (份 + 每写 - 1) / 每写;
-  const double 字节 = static_cast<double>(块.size()) * 次;
-  const long 行数 = 次 * 每写;
-
-  const double 裸秒 = 测裸读(块, 次);
-
+// Starts the viewer, writes the burst and the marker, waits for the title.
+bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 出) {
   std::wstring 命令行 = L"\"";
-  for (const char* p = argv[1]; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
+  for (const char* p = 程序; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
   命令行 += L"\"";
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
     std::fprintf(stderr, "cannot start the viewer\n");
-    return 1;
+    return false;
   }
   HWND 窗口 = nullptr;
   for (int i = 0; i < 300 && 窗口 == nullptr; ++i) {
@@ -120,39 +113,109 @@ int main(int argc, char** argv) {
     窗口 = FindWindowW(judgelog::窗口类名, nullptr);
   }
   HANDLE 客户 = 连接(judgelog::管道名);
-  if (客户 == INVALID_HANDLE_VALUE) {
-    std::fprintf(stderr, "cannot connect to the viewer's pipe\n");
-    TerminateProcess(pi.hProcess, 1);
-    return 1;
-  }
-  const auto 始 = 钟::now();
-  写入(客户, 块, 次);
-  // A status message after the lines: when its title shows, every line before
-  // it has been handled (messages are handled in pipe order).
-  const std::string 标记 = "{\"类型\":\"状态\",\"已开\":424242,\"上限\":\"bench\"}\n";
-  写入(客户, 标记, 1);
-  const double 写完秒 = std::chrono::duration<double>(钟::now() - 始).count();
-  double 处理秒 = -1;
-  for (int i = 0; i < 3000; ++i) {
-    if (窗口标题(窗口).find(L"已开 424242") != std::wstring::npos) {
-      处理秒 = std::chrono::duration<double>(钟::now() - 始).count();
-      break;
+  bool 成 = 客户 != INVALID_HANDLE_VALUE;
+  if (成) {
+    const auto 始 = 钟::now();
+    写入(客户, 块, 次);
+    出.写完秒 = 秒自(始);
+    const std::string 标记 = "{\"类型\":\"状态\",\"已开\":424242,\"上限\":\"bench\"}\n";
+    写入(客户, 标记, 1);
+    for (int i = 0; i < 6000; ++i) {
+      if (窗口标题(窗口).find(L"已开 424242") != std::wstring::npos) {
+        出.处理秒 = 秒自(始);
+        break;
+      }
+      Sleep(2);
     }
-    Sleep(5);
+    CloseHandle(客户);
+  } else {
+    std::fprintf(stderr, "cannot connect to the viewer's pipe\n");
   }
-  CloseHandle(客户);
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return 成;
+}
 
-  std::printf("bytes per run      : %.0f (%ld lines of %zu bytes, %ld per write)\n", 字节, 行数, 行.size(), 每写);
-  std::printf("bare reader        : %.1f MB/s, %.0f lines/s\n", 字节 / 裸秒 / 1e6, 行数 / 裸秒);
-  std::printf("viewer (written)   : %.1f MB/s, %.0f lines/s\n", 字节 / 写完秒 / 1e6, 行数 / 写完秒);
-  if (处理秒 > 0) {
-    std::printf("viewer (handled)   : %.1f MB/s, %.0f lines/s (until the title showed the marker)\n",
-                字节 / 处理秒 / 1e6, 行数 / 处理秒);
-    std::printf("ratio viewer/bare  : %.2f\n", 裸秒 / 处理秒);
-  } else {
-    std::printf("ratio viewer/bare  : %.2f (written; the title never showed the marker)\n", 裸秒 / 写完秒);
+double 中位(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+const char* 文件名(const char* 路径) {
+  const char* 名 = 路径;
+  for (const char* p = 路径; *p; ++p)
+    if (*p == '/' || *p == '\\') 名 = p + 1;
+  return 名;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: %s <judgelog.exe> <line-file>... [--copies N] [--per-write N]\n", argv[0]);
+    return 2;
   }
-  return 0;
+  long 份 = 100000;
+  long 指定每写 = 0;
+  int 重复 = 3;
+  std::vector<const char*> 文件;
+  for (int i = 2; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--copies") == 0 && i + 1 < argc) {
+      份 = std::atol(argv[++i]);
+    } else if (std::strcmp(argv[i], "--per-write") == 0 && i + 1 < argc) {
+      指定每写 = std::atol(argv[++i]);
+    } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+      重复 = std::max(1, std::atoi(argv[++i]));
+    } else {
+      文件.push_back(argv[i]);
+    }
+  }
+
+  std::printf("%-24s %6s %9s %10s %10s %10s %7s %9s %9s\n", "line file", "bytes", "lines", "bare l/s", "viewer l/s",
+              "us/line", "ratio", "title s", "after s");
+  int 结果 = 0;
+  for (const char* 路径 : 文件) {
+    std::string 行 = 读文件(路径);
+    while (!行.empty() && (行.back() == '\n' || 行.back() == '\r')) 行.pop_back();
+    if (行.empty()) {
+      std::fprintf(stderr, "%s: missing or empty\n", 路径);
+      结果 = 2;
+      continue;
+    }
+    行 += '\n';
+    long 每写 = 指定每写 > 0 ? 指定每写 : static_cast<long>(64 * 1024 / 行.size());
+    if (每写 < 1) 每写 = 1;
+    std::string 块;
+    for (long i = 0; i < 每写; ++i) 块 += 行;
+    const long 次 = (份 + 每写 - 1) / 每写;
+    const double 行数 = static_cast<double>(次 * 每写);
+
+    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒;
+    bool 见标记 = true;
+    for (int r = 0; r < 重复; ++r) {
+      const double 裸秒 = 测裸读(块, 次);
+      观测 观;
+      if (!测查看器(argv[1], 块, 次, 观)) return 1;
+      见标记 = 见标记 && 观.处理秒 > 0;
+      // Without the marker, the write time is the best bound there is.
+      const double 查看秒 = 观.处理秒 > 0 ? 观.处理秒 : 观.写完秒;
+      裸率.push_back(行数 / 裸秒);
+      看率.push_back(行数 / 查看秒);
+      比.push_back(裸秒 / 查看秒);
+      标题秒.push_back(观.处理秒);
+      之后秒.push_back(观.处理秒 - 观.写完秒);
+    }
+    const double 看 = 中位(看率);
+    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %10.2f %7.2f %9.3f %9.3f%s\n", 文件名(路径), 行.size(), 行数,
+                中位(裸率), 看, 1e6 / 看, 中位(比), 中位(标题秒), 中位(之后秒),
+                见标记 ? "" : "  (marker not always shown: written rate)");
+    std::fflush(stdout);
+  }
+  std::printf(
+      "medians of %d runs; viewer l/s and ratio: until the marker after the burst showed in the title; "
+      "after s: from the last write to the title\n",
+      重复);
+  return 结果;
 }

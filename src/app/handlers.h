@@ -4,6 +4,11 @@
 // time; each takes the log lock itself and makes no window-system call while
 // holding it.
 #include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "log/log_line.h"
 
 namespace judgelog {
 
@@ -13,6 +18,23 @@ struct 暂停状态;
 
 // 类型 "行": a new log line (or, while paused, one more ignored line).
 void 处理行消息(应用上下文& 应用, const 入站消息& 消息);
+
+// The line path in two steps, so that the pipe thread can make ready every
+// line of a read outside the log lock and store them under one hold.
+struct 备好行 {
+  std::shared_ptr<日志行> 行;  // pieces measured; 类型 and 序 are set when stored
+  std::string 任务id;
+  int64_t 自类型 = 0;  // base type from the line's own text, 0 to inherit
+  int64_t 附加 = 0;    // the bits its text earns (both success tests when inheriting)
+};
+// Makes the decoded message's line ready without the lock. False
+// when it is not to be stored (paused: counted as ignored instead).
+bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出);
+// Stores the lines in order under one hold of the log lock, the view moving
+// after each exactly as after a single line, then asks for one repaint if
+// any line was stored. Takes the lines out of 行们; a dropped line (another
+// task's) is released after the lock like an overwritten one.
+void 存行(应用上下文& 应用, std::span<备好行> 行们);
 // 类型 "上下文": task switch, task title, quote target and task opening.
 void 处理上下文消息(应用上下文& 应用, const 入站消息& 消息);
 // 类型 "清空": empties the current task's log.

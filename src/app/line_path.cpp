@@ -2,6 +2,7 @@
 // the end of the ring; a following view moves to it unless the user is
 // selecting, any other keeps showing the lines it showed.
 #include <chrono>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,17 +46,17 @@ bool 计忽略行(暂停状态& 暂停, int64_t 现在) {
   return 暂停.忽略重绘时刻.compare_exchange_strong(上次, 现在);
 }
 
-void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
+bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出) {
   if (应用.暂停.暂停.load() == 1) {
     if (计忽略行(应用.暂停, 现在纳秒())) 应用.重绘.请求重绘();
-    return;
+    return false;
   }
 
   // Pieces, measuring and classification need no lock.
   thread_local 行草稿 草;
   草.合文.clear();
-  auto 行 = std::make_shared<日志行>();
-  行->片段.reserve(消息.PianDuan.size());
+  出.行 = std::make_shared<日志行>();
+  出.行->片段.reserve(消息.PianDuan.size());
   size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
     if (余量 == 0) break;
@@ -63,35 +64,55 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
     // Once a segment is cut, nothing after it is kept.
     余量 = 文.size() < s.Wen.size() ? 0 : 余量 - 文.size();
     草.合文 += 文;
-    行->片段.push_back(造片段(文, s.Se, 应用.测量器, 草.码));
+    出.行->片段.push_back(造片段(文, s.Se, 应用.测量器, 草.码));
   }
-  const int64_t 自类型 = 判类型(草.合文);
+  出.任务id = 消息.RenWuID;
+  出.自类型 = 判类型(草.合文);
   // With its own base type the line's bits are known now; a line that will
   // inherit gets both success tests here and keeps the one its inherited
   // base type allows, so the log lock is held only for the push.
-  const int64_t 附加 = 判附加类型(草.合文, 自类型 != 0 ? 自类型 : 类_开仓 | 类_平仓);
+  出.附加 = 判附加类型(草.合文, 出.自类型 != 0 ? 出.自类型 : 类_开仓 | 类_平仓);
+  return true;
+}
 
-  行指针 被挤出;  // released after the lock
+void 存行(应用上下文& 应用, std::span<备好行> 行们) {
+  // Lines overwritten in the full ring or dropped, released after the lock.
+  // A local list: a thread_local one crashed at pipe-thread exit under Wine.
+  std::vector<行指针> 被挤出;
+  size_t 存了 = 0;
   {
     auto 态 = 应用.日志.访问();
-    // A line for another task is dropped before it can touch 上次类型.
-    if (态->是他任务(消息.RenWuID)) return;
-    int64_t 基 = 自类型;
-    if (基 != 0) {
-      态->活.上次类型 = 基;
-    } else {
-      基 = 态->活.上次类型;
+    for (备好行& 备 : 行们) {
+      std::shared_ptr<日志行> 行 = std::move(备.行);
+      // A line for another task is dropped before it can touch 上次类型.
+      if (态->是他任务(备.任务id)) {
+        被挤出.push_back(std::move(行));
+        continue;
+      }
+      int64_t 基 = 备.自类型;
+      if (基 != 0) {
+        态->活.上次类型 = 基;
+      } else {
+        基 = 态->活.上次类型;
+      }
+      int64_t 位 = 备.附加 & (类_ERR | 类_过滤);
+      if ((基 & 类_开仓) != 0) 位 |= 备.附加 & 类_开仓成功;
+      if ((基 & 类_平仓) != 0) 位 |= 备.附加 & 类_平仓成功;
+      行->类型 = 基 | 位;
+      // A view the trader scrolled away from, or is selecting in, keeps its lines.
+      const int64_t 原顶序 = 态->顶端序();
+      if (行指针 旧 = 态->压入行(std::move(行))) 被挤出.push_back(std::move(旧));
+      态->保持视图(原顶序, 可视行数(应用.区.客户区高()), 应用.选区.选择中.load() == 0);
+      ++存了;
     }
-    int64_t 位 = 附加 & (类_ERR | 类_过滤);
-    if ((基 & 类_开仓) != 0) 位 |= 附加 & 类_开仓成功;
-    if ((基 & 类_平仓) != 0) 位 |= 附加 & 类_平仓成功;
-    行->类型 = 基 | 位;
-    // A view the trader scrolled away from, or is selecting in, keeps its lines.
-    const int64_t 原顶序 = 态->顶端序();
-    被挤出 = 态->压入行(std::move(行));
-    态->保持视图(原顶序, 可视行数(应用.区.客户区高()), 应用.选区.选择中.load() == 0);
   }
-  应用.重绘.请求重绘();
+  被挤出.clear();
+  if (存了 > 0) 应用.重绘.请求重绘();
+}
+
+void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
+  备好行 备;
+  if (备行(应用, 消息, 备)) 存行(应用, std::span<备好行>(&备, 1));
 }
 
 }  // namespace judgelog

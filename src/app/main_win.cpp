@@ -47,7 +47,9 @@ int main() {
   装配窗口过程(应用.窗口(), 资源, 信使);
   if (!起窗口(资源, 窗口过程, 信使)) ExitProcess(1);
 
-  std::thread([] { 起管道服务([](std::string_view 行) { 处理消息(应用, 行); }); }).detach();
+  // The lines of one read are made ready outside the log lock and stored together.
+  static 消息批 批;
+  std::thread([] { 起管道服务([](std::string_view 行) { 批.处理(应用, 行); }, [] { 批.提交(应用); }); }).detach();
   std::thread([] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();

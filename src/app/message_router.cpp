@@ -1,22 +1,16 @@
 #include "app/message_router.h"
 
+#include <span>
+
 #include "app/app_context.h"
-#include "app/handlers.h"
-#include "log/inbound_message.h"
 
 namespace judgelog {
+namespace {
 
-void 处理消息(应用上下文& 应用, std::string_view 行) {
-  // One decoder per thread (in the program, the pipe thread's), reused
-  // from line to line so that decoding does not allocate per line.
-  thread_local 消息解码器 解码器;
-  if (!解码器.解码(行)) return;  // undecodable: dropped without trace
-  const 入站消息& 消息 = 解码器.消息();
-  // Routed by the exact bytes of 类型: no trimming, no case folding.
+// Every type but "行". Routed by the exact bytes of 类型: no trimming, no case folding.
+void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
   const std::string_view 类型 = 消息.LeiXing;
-  if (类型 == "行") {
-    处理行消息(应用, 消息);
-  } else if (类型 == "上下文") {
+  if (类型 == "上下文") {
     处理上下文消息(应用, 消息);
   } else if (类型 == "清空") {
     处理清空消息(应用);
@@ -25,6 +19,40 @@ void 处理消息(应用上下文& 应用, std::string_view 行) {
   } else if (类型 == "关闭") {
     应用.重绘.信使().投递关闭();
   }
+}
+
+}  // namespace
+
+void 处理消息(应用上下文& 应用, std::string_view 行) {
+  // One decoder per thread, reused from line to line so that decoding does
+  // not allocate per line.
+  thread_local 消息解码器 解码器;
+  if (!解码器.解码(行)) return;  // undecodable: dropped without trace
+  const 入站消息& 消息 = 解码器.消息();
+  if (消息.LeiXing == "行") {
+    处理行消息(应用, 消息);
+  } else {
+    路由其他(应用, 消息);
+  }
+}
+
+void 消息批::处理(应用上下文& 应用, std::string_view 行) {
+  if (!解码器_.解码(行)) return;  // undecodable: dropped without trace
+  const 入站消息& 消息 = 解码器_.消息();
+  if (消息.LeiXing != "行") {
+    提交(应用);
+    路由其他(应用, 消息);
+    return;
+  }
+  if (数_ == 待_.size()) 待_.emplace_back();
+  if (备行(应用, 消息, 待_[数_])) ++数_;
+  if (数_ >= 批上限) 提交(应用);
+}
+
+void 消息批::提交(应用上下文& 应用) {
+  if (数_ == 0) return;
+  存行(应用, std::span<备好行>(待_.data(), 数_));
+  数_ = 0;
 }
 
 }  // namespace judgelog

@@ -7,12 +7,15 @@
 
 namespace judgelog {
 
-void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理) {
+void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完) {
   行分帧器 帧(处理);
   for (;;) {
     DWORD 数 = 0;
     const BOOL 成 = ReadFile(管道, 缓冲, 管道读块, &数, nullptr);
-    if (数 > 0) 帧.喂入(缓冲, 数);
+    if (数 > 0) {
+      帧.喂入(缓冲, 数);
+      if (读完) 读完();
+    }
     // Every error ends the connection alike; a client that leaves shows as
     // ERROR_BROKEN_PIPE. An unfinished last line dies with the framer.
     if (!成) return;
@@ -38,15 +41,15 @@ HANDLE 建管道(const wchar_t* 名) {
   return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
 }
 
-void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理) {
+void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完) {
   if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
-    读管道(管道, 缓冲, 处理);
+    读管道(管道, 缓冲, 处理, 读完);
     DisconnectNamedPipe(管道);
   }
   CloseHandle(管道);
 }
 
-void 起管道服务(const 管道行处理& 处理) {
+void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完) {
   auto 缓冲 = std::make_unique<char[]>(管道读块);
   for (;;) {
     HANDLE 管道 = 建管道(管道名);
@@ -54,7 +57,7 @@ void 起管道服务(const 管道行处理& 处理) {
       Sleep(1000);
       continue;
     }
-    服务一个连接(管道, 缓冲.get(), 处理);
+    服务一个连接(管道, 缓冲.get(), 处理, 读完);
   }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The text measurer over a GDI measuring context (a memory DC with the UI
 // font selected). The pipe thread measures every new line on it and the UI
-// thread measures while painting: the DC is guarded by a lock of its own,
-// held only for the duration of one measuring call.
+// thread measures while painting: the DC and the width cache are guarded by
+// a lock of their own, held only for the duration of one measuring call.
 #include <windows.h>
 
 #include <mutex>
 
 #include "common/text_measurer.h"
+#include "ui/paint/advance_width_cache.h"
 
 namespace judgelog {
 
@@ -19,15 +20,24 @@ class GDI文本测量器 : public 文本测量器 {
   GDI文本测量器& operator=(const GDI文本测量器&) = delete;
 
   bool 可用() const override { return dc_ != nullptr; }
-  // One GetTextExtentPoint32W.
+  // Summed from the cache (below), else one GetTextExtentPoint32W.
   int32_t 测宽(const char16_t* s, size_t n) override;
-  // All prefix widths from one GetTextExtentExPointW: its partial extents are
-  // exactly the widths of the prefixes, so n units cost one call, not n + 1.
+  // Text whose units all add up is summed from the font's cached advances
+  // (each unit measured alone once); any other text costs one
+  // GetTextExtentExPointW, whose partial extents are exactly the widths of
+  // the prefixes. Both give what GetTextExtentExPointW gives.
   void 测前缀宽(const char16_t* s, size_t n, int32_t* out) override;
 
  private:
+  // Under 锁_: the cache belongs to the font selected into the DC.
+  void 对准字体();
+  // One unit alone, for the cache; -1 on failure.
+  int32_t 测一字(char16_t u);
+
   HDC dc_;
   std::mutex 锁_;
+  字宽缓存 缓存_;
+  HGDIOBJ 缓存字体_ = nullptr;
 };
 
 }  // namespace judgelog
