@@ -7,6 +7,7 @@
 #include "app/app_context.h"
 #include "log/handlers.h"
 #include "log/inbound_message.h"
+#include "log/remeasure.h"
 
 namespace judgelog {
 namespace {
@@ -53,6 +54,7 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
   thread_local 行草稿 草;
   草.合文.clear();
   auto 行 = std::make_shared<日志行>();
+  行->字体代 = 字体代(应用.测量器);
   行->片段.reserve(消息.PianDuan.size());
   size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
@@ -70,8 +72,12 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
   const int64_t 附加 = 判附加类型(草.合文, 自类型 != 0 ? 自类型 : 类_开仓 | 类_平仓);
 
   行指针 被挤出;  // released after the lock
-  {
+  // The font can change (a DPI change) while the line is measured: then the
+  // lock is let go and the line measured again, so that every stored line
+  // has the widths of the font current when it was stored.
+  for (;; *行 = 重测行(*行, 应用.测量器)) {
     auto 态 = 应用.日志.访问();
+    if (!量度有效(*行, 应用.测量器)) continue;
     // A line for another task is dropped before it can touch 上次类型.
     if (态->是他任务(消息.RenWuID)) return;
     int64_t 基 = 自类型;
@@ -94,6 +100,7 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
     } else if (态->活.顶端行 > 底) {
       态->活.顶端行 = 底;
     }
+    break;
   }
   应用.重绘.请求重绘();
 }

@@ -5,6 +5,7 @@
 // held only for the duration of one measuring call.
 #include <windows.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "common/text_measurer.h"
@@ -24,10 +25,17 @@ class GDI文本测量器 : public 文本测量器 {
   // All prefix widths from one GetTextExtentExPointW: its partial extents are
   // exactly the widths of the prefixes, so n units cost one call, not n + 1.
   void 测前缀宽(const char16_t* s, size_t n, int32_t* out) override;
+  uint64_t 字体代() const override { return 字体代_.load(); }
+
+  // Selects the font into the measuring context and counts the change; the
+  // count goes up only after the font is in, so a width measured under a
+  // count is never from an older font.
+  void 换字体(HFONT 字体);
 
  private:
   HDC dc_;
   std::mutex 锁_;
+  std::atomic<uint64_t> 字体代_{0};
 };
 
 }  // namespace judgelog
