@@ -36,7 +36,7 @@ class 菜单 : public 交互夹具 {
 };
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
-  const std::vector<菜单项> 项 = 日志菜单项(应用);
+  const std::vector<菜单项> 项 = 日志菜单项(应用.日志);
   ASSERT_EQ(项.size(), 9u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
@@ -63,12 +63,12 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
               {100, "每类保留 100 条（滚动）"}};
   for (const auto& e : 例们) {
     应用.日志.访问()->每类上限 = e.上限;
-    EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{e.勾})) << e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用.日志)), (std::vector<std::string>{e.勾})) << e.上限;
   }
 }
 
 TEST_F(菜单, 行情菜单的项与勾选) {
-  const std::vector<菜单项> 项 = 行情菜单项(应用);
+  const std::vector<菜单项> 项 = 行情菜单项(应用.轮询);
   std::vector<std::string> 文;
   for (const auto& i : 项) 文.push_back(i.文);
   EXPECT_EQ(文, (std::vector<std::string>{"10 毫秒", "20 毫秒", "50 毫秒", "100 毫秒", "200 毫秒", "", "暂停刷新",
@@ -82,7 +82,7 @@ TEST_F(菜单, 行情菜单的项与勾选) {
 
   应用.轮询.间隔毫秒 = 30;  // not one of the choices: nothing marked
   应用.轮询.暂停 = 1;
-  EXPECT_EQ(勾选项(行情菜单项(应用)), (std::vector<std::string>{"暂停刷新"}));
+  EXPECT_EQ(勾选项(行情菜单项(应用.轮询)), (std::vector<std::string>{"暂停刷新"}));
 }
 
 TEST_F(菜单, 行情菜单动作设值并唤醒行情且重绘) {
@@ -168,8 +168,8 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
   auto 态 = 应用.日志.访问();
   EXPECT_EQ(态->显示数(), 0);
   EXPECT_EQ(态->活.环数, 0);
-  EXPECT_EQ(态->活.顶端行, 0);
-  EXPECT_TRUE(态->活.贴底);
+  EXPECT_EQ(态->活.视.顶端行(), 0);
+  EXPECT_TRUE(态->活.视.贴底());
   EXPECT_EQ(态->活.状态尾巴, "");
   EXPECT_EQ(态->活.下次序, 0);
   EXPECT_EQ(态->每类上限, 100);
@@ -183,7 +183,7 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
 TEST_F(菜单, 每类上限项改上限并刷新) {
   日志菜单选(1007);
   EXPECT_EQ(应用.日志.访问()->每类上限, 100);
-  EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
   日志菜单选(1006);
   EXPECT_EQ(应用.日志.访问()->每类上限, 50);
   EXPECT_EQ(效果.滚动条数, 2);
