@@ -95,7 +95,7 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
     // A view the trader scrolled away from, or is selecting in, keeps its lines.
     const int64_t 原顶序 = 态->顶端序();
     被挤出 = 态->压入行(std::move(行));
-    态->保持视图(原顶序, 可视行数(应用.区.客户区高()), 应用.选区.选择中.load() == 0);
+    态->保持视图(原顶序, 可视行数(应用.区), 应用.选区.选择中.load() == 0);
     break;
   }
   应用.重绘.请求重绘();
