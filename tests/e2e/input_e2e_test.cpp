@@ -9,6 +9,7 @@
 // in its pixels and turned back into a position.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -35,7 +36,7 @@ constexpr POINT 筛选钮(int i) { return POINT{8 + 86 * i + 40, 37}; }
 const std::wstring 哨兵 = L"剪贴板原有内容";
 constexpr uint32_t 背景 = 0x1B1B1B;  // the log view's background in a capture
 
-// Line i's block colour: 0x40 + i / 256, i % 256, 0x80 as R, G, B.
+// Line i's block colour: 0x40 + i / 256, i % 256, 0x80 as R, G, B (lines 0 .. 2047).
 std::string 编号色(int i) {
   char 文[8];
   std::snprintf(文, sizeof 文, "%02X%02X80", 0x40 + i / 256, i % 256);
@@ -44,7 +45,7 @@ std::string 编号色(int i) {
 // The line number a capture pixel (0x00RRGGBB) names, or -1.
 int 解码(uint32_t p) {
   const int r = static_cast<int>(p >> 16), g = static_cast<int>(p >> 8 & 0xFF), b = static_cast<int>(p & 0xFF);
-  return b == 0x80 && r >= 0x40 && r < 0x44 ? (r - 0x40) * 256 + g : -1;
+  return b == 0x80 && r >= 0x40 && r < 0x48 ? (r - 0x40) * 256 + g : -1;
 }
 std::string 编号行消息(int i, const std::string& 尾 = "") {
   return R"({"类型":"行","任务id":"","片段":[{"文":"██","色":"#)" + 编号色(i) + R"("},{"文":" L)" + std::to_string(i) +
@@ -350,6 +351,71 @@ TEST_F(交互端到端, 新行让视图停在最新行除非左键按在日志�
   按键(VK_END);
   写编号行(120, 5);
   EXPECT_TRUE(位置为(底(125), 125)) << "back at the newest rows, the view follows again";
+}
+
+TEST_F(交互端到端, 满环上翻两页后新行不挪动所读的行) {
+  放行(1000);
+  按键(VK_PRIOR);
+  按键(VK_PRIOR);
+  const int 顶 = 底(1000) - 2 * R;
+  ASSERT_TRUE(位置为(顶, 1000));
+  // 40 lines push L0 .. L39 out of the ring: the line on top stays on top.
+  写编号行(1000, 40);
+  EXPECT_TRUE(位置为(顶 - 40, 1000, 40)) << "the rows being read slid away";
+}
+
+TEST_F(交互端到端, 窗口拉高到底部后跟随新行) {
+  放行(100);
+  for (int i = 0; i < 3; ++i) 按键(VK_UP);
+  ASSERT_TRUE(位置为(底(100) - 3));
+  // Three rows taller: the view now ends at the bottom, so it follows.
+  RECT 框{};
+  ASSERT_TRUE(GetWindowRect(窗口, &框));
+  ASSERT_TRUE(SetWindowPos(窗口, nullptr, 0, 0, 框.right - 框.left, 框.bottom - 框.top + 3 * 21,
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+  ASSERT_TRUE(等到([&] {
+    RECT 区{};
+    GetClientRect(窗口, &区);
+    return 区.bottom == 客户高 + 3 * 21;
+  }));
+  客户高 += 3 * 21;
+  R += 3;
+  ASSERT_TRUE(位置为(底(100)));
+  写编号行(100, 5);
+  EXPECT_TRUE(位置为(底(105), 105)) << "a view at the bottom did not follow";
+}
+
+TEST_F(交互端到端, 拖动中失去鼠标捕获即结束拖动) {
+  放行(10);
+  SetForegroundWindow(窗口);
+  POINT 屏{300, 行中(1)};
+  ClientToScreen(窗口, &屏);
+  SetCursorPos(屏.x, 屏.y);
+  等待(50);
+  鼠标(MOUSEEVENTF_LEFTDOWN);
+  等待(100);
+  const auto 移到行 = [&](int k) {
+    POINT p{300, 行中(k)};
+    ClientToScreen(窗口, &p);
+    SetCursorPos(p.x, p.y);
+    等待(50);
+  };
+  移到行(2);
+  移到行(3);
+  // Disabling a window cancels its modes and takes the mouse capture away,
+  // as a modal box or a switch to another program does.
+  EnableWindow(窗口, FALSE);
+  等待(100);
+  EnableWindow(窗口, TRUE);
+  等待(100);
+  // Moves after the capture is gone no longer stretch the selection.
+  for (int k = 4; k <= 6; ++k) 移到行(k);
+  鼠标(MOUSEEVENTF_LEFTUP);
+  等待(100);
+  按键('C', true);
+  const std::wstring 文 = 剪贴板();
+  EXPECT_EQ(std::count(文.begin(), 文.end(), L'\n'), 2);
+  EXPECT_EQ(文.find(L"L4"), std::wstring::npos) << "the drag went on after the capture was lost";
 }
 
 TEST_F(交互端到端, 拖过三行后Ctrl加C复制所选文本) {
