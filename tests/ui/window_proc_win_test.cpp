@@ -337,6 +337,7 @@ TEST_F(窗口过程测试, DPI变化取建议框且行数随缩放的布局) {
   EXPECT_EQ(应用.区.高.load(), 高度(10));
   EXPECT_EQ(滚动().nPage, 10u);
   EXPECT_EQ(顶(), 90);
+  泵(0);  // the repaint the change asked for, before the next test
 }
 
 }  // namespace
