@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   static 绘图资源 资源;
-  if (!初始化绘图(资源)) return 1;
+  if (!初始化绘图(资源, 96)) return 1;
   static Win32信使 信使;
   static GDI测量 测量(资源.测量);
   static 应用上下文 应用(信使, &测量);

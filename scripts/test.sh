@@ -83,6 +83,7 @@ judgelog_start_display || exit 1
 judgelog_prepare_prefix
 judgelog_start_wineserver
 step windows build_and_test windows
+step windows-package scripts/check_release_zip.sh
 
 if ((${#failed[@]})); then
   echo "FAILED: ${failed[*]}"

@@ -9,6 +9,7 @@
 #include "app/app_context.h"
 #include "app/handlers.h"
 #include "log/inbound_message.h"
+#include "log/remeasure.h"
 #include "ui/layout/layout.h"
 
 namespace judgelog {
@@ -56,6 +57,7 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
   thread_local 行草稿 草;
   草.合文.clear();
   出.行 = std::make_shared<日志行>();
+  出.行->字体代 = 字体代(应用.测量器);
   出.行->片段.reserve(消息.PianDuan.size());
   size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
@@ -80,31 +82,40 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
   // A local list: a thread_local one crashed at pipe-thread exit under Wine.
   std::vector<行指针> 被挤出;
   size_t 存了 = 0;
-  {
-    auto 态 = 应用.日志.访问();
-    for (备好行& 备 : 行们) {
-      std::shared_ptr<日志行> 行 = std::move(备.行);
-      // A line for another task is dropped before it can touch 上次类型.
-      if (态->是他任务(备.任务id)) {
-        被挤出.push_back(std::move(行));
-        continue;
+  size_t i = 0;
+  while (i < 行们.size()) {
+    {
+      auto 态 = 应用.日志.访问();
+      for (; i < 行们.size(); ++i) {
+        备好行& 备 = 行们[i];
+        // The font can change (a DPI change) while lines are measured: the lock
+        // is let go and the line measured again, so that every stored line has
+        // the widths of the font current when it was stored.
+        if (!量度有效(*备.行, 应用.测量器)) break;
+        std::shared_ptr<日志行> 行 = std::move(备.行);
+        // A line for another task is dropped before it can touch 上次类型.
+        if (态->是他任务(备.任务id)) {
+          被挤出.push_back(std::move(行));
+          continue;
+        }
+        int64_t 基 = 备.自类型;
+        if (基 != 0) {
+          态->活.上次类型 = 基;
+        } else {
+          基 = 态->活.上次类型;
+        }
+        int64_t 位 = 备.附加 & (类_ERR | 类_过滤);
+        if ((基 & 类_开仓) != 0) 位 |= 备.附加 & 类_开仓成功;
+        if ((基 & 类_平仓) != 0) 位 |= 备.附加 & 类_平仓成功;
+        行->类型 = 基 | 位;
+        // A view the trader scrolled away from, or is selecting in, keeps its lines.
+        const int64_t 原顶序 = 态->顶端序();
+        if (行指针 旧 = 态->压入行(std::move(行))) 被挤出.push_back(std::move(旧));
+        态->保持视图(原顶序, 可视行数(应用.区), 应用.选区.选择中.load() == 0);
+        ++存了;
       }
-      int64_t 基 = 备.自类型;
-      if (基 != 0) {
-        态->活.上次类型 = 基;
-      } else {
-        基 = 态->活.上次类型;
-      }
-      int64_t 位 = 备.附加 & (类_ERR | 类_过滤);
-      if ((基 & 类_开仓) != 0) 位 |= 备.附加 & 类_开仓成功;
-      if ((基 & 类_平仓) != 0) 位 |= 备.附加 & 类_平仓成功;
-      行->类型 = 基 | 位;
-      // A view the trader scrolled away from, or is selecting in, keeps its lines.
-      const int64_t 原顶序 = 态->顶端序();
-      if (行指针 旧 = 态->压入行(std::move(行))) 被挤出.push_back(std::move(旧));
-      态->保持视图(原顶序, 可视行数(应用.区.客户区高()), 应用.选区.选择中.load() == 0);
-      ++存了;
     }
+    if (i < 行们.size()) *行们[i].行 = 重测行(*行们[i].行, 应用.测量器);
   }
   被挤出.clear();
   if (存了 > 0) 应用.重绘.请求重绘();

@@ -39,13 +39,17 @@ int main() {
   // Lives until ExitProcess; never destroyed, so no worker races a destructor.
   static Win32信使 信使;
   static 绘图资源 资源;
-  if (!初始化绘图(资源)) ExitProcess(1);
+  // The window opens on the primary display, whose DPI this is; a window
+  // that lands elsewhere follows its own at once.
+  const UINT dpi = GetDpiForSystem();
+  if (!初始化绘图(资源, dpi)) ExitProcess(1);
   // The pipe thread measures new lines and the UI thread paints with the same
   // context; the measurer serialises the two.
   static GDI文本测量器 测量器(资源.测量);
   static 应用上下文 应用(信使, &测量器);
-  装配窗口过程(应用.窗口(), 资源, 信使);
-  if (!起窗口(资源, 窗口过程, 信使)) ExitProcess(1);
+  应用.区.dpi.store(dpi);
+  装配窗口过程(应用.窗口(), 资源, 测量器, 信使);
+  if (!起窗口(资源, dpi, 窗口过程, 信使)) ExitProcess(1);
 
   // The lines of one read are made ready outside the log lock and stored together.
   static 消息批 批;

@@ -16,16 +16,16 @@ namespace judgelog {
 void 摆到右上(HWND 窗口) {
   RECT 工作区{};
   if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0)) return;
-  const 窗口位置 位 = 右上位置(工作区.right, 工作区.top);
-  SetWindowPos(窗口, nullptr, 位.x, 位.y, 窗口宽, 窗口高, SWP_NOZORDER | SWP_NOACTIVATE);
+  const 窗口框 框 = 右上窗口框(工作区.right, 工作区.top, GetDpiForWindow(窗口));
+  SetWindowPos(窗口, nullptr, 框.x, 框.y, 框.宽, 框.高, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) {
+bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使) {
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
   const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
 
   // A null icon leaves the class without one; nothing else changes.
-  HICON 图标 = 造窗口图标();
+  HICON 图标 = 按DPI造窗口图标(dpi);
   WNDCLASSEXW 类{};
   类.cbSize = sizeof(类);
   类.style = CS_VREDRAW | CS_HREDRAW;
@@ -38,11 +38,12 @@ bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) 
   类.lpszClassName = 窗口类名;
   if (RegisterClassExW(&类) == 0) return false;
 
-  HWND 窗口 =
-      CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()), WS_OVERLAPPEDWINDOW | WS_VSCROLL,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 窗口宽, 窗口高, nullptr, nullptr, 实例, nullptr);
+  HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
+                              WS_OVERLAPPEDWINDOW | WS_VSCROLL, CW_USEDEFAULT, CW_USEDEFAULT, 按DPI缩放(窗口宽, dpi),
+                              按DPI缩放(窗口高, dpi), nullptr, nullptr, 实例, nullptr);
   if (窗口 == nullptr) return false;
   信使.设窗口(窗口);
+  适应窗口DPI(窗口);
   摆到右上(窗口);
   ShowWindow(窗口, SW_SHOW);
   UpdateWindow(窗口);

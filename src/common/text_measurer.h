@@ -16,6 +16,9 @@ class 文本测量器 {
   // Prefix widths of the n units at s: out[i] = width of the first i units,
   // out has n + 1 entries, out[0] = 0. Entries are 0 on failure.
   virtual void 测前缀宽(const char16_t* s, size_t n, int32_t* out) = 0;
+  // Counts the font changes (a window moved to a display of another DPI):
+  // widths measured under another count are out of date.
+  virtual uint64_t 字体代() const { return 0; }
 };
 
 }  // namespace judgelog

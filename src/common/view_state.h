@@ -6,10 +6,11 @@
 
 namespace judgelog {
 
-// Written by the UI thread on WM_SIZE; read anywhere.
+// Written by the UI thread on WM_SIZE and WM_DPICHANGED; read anywhere.
 struct 客户区尺寸 {
   std::atomic<int32_t> 宽{0};
   std::atomic<int32_t> 高{0};
+  std::atomic<uint32_t> dpi{96};  // the window's DPI; the layout is scaled to it
   int32_t 客户区高() const { return 高.load(); }
 };
 

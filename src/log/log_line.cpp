@@ -56,6 +56,18 @@ int 十六进制值(char c) {
   return -1;
 }
 
+// Prefix widths and the whole width of the piece's units; left as they are
+// without a measuring context.
+void 量片段(日志片段& p, 文本测量器* 测量器) {
+  const size_t n = static_cast<size_t>(p.单位数());
+  if (n == 0 || 测量器 == nullptr || !测量器->可用()) return;
+  p.字宽.resize(n + 1);
+  测量器->测前缀宽(p.码.data(), n, p.字宽.data());
+  p.字宽[0] = 0;
+  // The whole width is the last prefix width: one measuring pass per piece.
+  p.宽 = p.字宽[n];
+}
+
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
@@ -82,14 +94,17 @@ uint32_t 解析色(std::string_view 色文) {
   p.码.resize(n + 1);  // exact size: lines live long, spare capacity would be held by each
   if (n > 0) std::memcpy(p.码.data(), 草稿.data(), n * sizeof(char16_t));
   p.码[n] = 0;
-  if (n >= 1 && 测量器 != nullptr && 测量器->可用()) {
-    p.字宽.resize(n + 1);
-    测量器->测前缀宽(p.码.data(), n, p.字宽.data());
-    p.字宽[0] = 0;
-    // The whole width is the last prefix width: one measuring pass per piece.
-    p.宽 = p.字宽[n];
-  }
+  量片段(p, 测量器);
   return p;
+}
+
+uint64_t 字体代(const 文本测量器* 测量器) { return 测量器 != nullptr ? 测量器->字体代() : 0; }
+
+日志行 重测行(const 日志行& 行, 文本测量器* 测量器) {
+  日志行 新 = 行;
+  新.字体代 = 字体代(测量器);
+  for (日志片段& p : 新.片段) 量片段(p, 测量器);
+  return 新;
 }
 
 日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器) {

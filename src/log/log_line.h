@@ -31,8 +31,9 @@ struct 日志片段 {
 
 struct 日志行 {
   std::vector<日志片段> 片段;
-  int64_t 类型 = 0;  // category bits, base type included
-  int64_t 序 = 0;    // sequence number given by the push
+  int64_t 类型 = 0;     // category bits, base type included
+  int64_t 序 = 0;       // sequence number given by the push
+  uint64_t 字体代 = 0;  // the measurer's font count read before the pieces were measured
 };
 
 using 行指针 = std::shared_ptr<const 日志行>;
@@ -46,6 +47,11 @@ uint32_t 解析色(std::string_view 色文);
 // The same, converting through scratch storage that the caller reuses from
 // piece to piece, so that each piece allocates only its own exact-size lists.
 日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器, std::vector<char16_t>& 草稿);
+// The measurer's font count, 0 without a measurer.
+uint64_t 字体代(const 文本测量器* 测量器);
+// The same line with every piece measured again under the measurer's current
+// font, tagged with the font count read first.
+日志行 重测行(const 日志行& 行, 文本测量器* 测量器);
 // Base type 0, 1 or 2 from the first "[" of the joined text.
 int64_t 判类型(std::string_view 文);
 // The bits 4, 8, 16, 32 that the joined text earns with the given base type.

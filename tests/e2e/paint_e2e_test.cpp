@@ -10,50 +10,17 @@
 #include <vector>
 
 #include "support/icon_readback_win.h"
+#include "support/pixel_checks_win.h"
 #include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
 namespace {
 
-// COLORREF 0x00BBGGRR as the 0x00RRGGBB of a capture.
-constexpr uint32_t RGB字(uint32_t 色) { return (色 & 0xFF) << 16 | (色 & 0xFF00) | (色 >> 16 & 0xFF); }
-
-constexpr uint32_t 背景 = RGB字(0x1B1B1B);
-constexpr uint32_t 强调 = RGB字(0x784F26);
-constexpr uint32_t 工具栏 = RGB字(0x222222);
-constexpr uint32_t 按钮 = RGB字(0x303030);
-constexpr uint32_t 行情条 = RGB字(0x1E1E1E);
-constexpr uint32_t 行情条底线 = RGB字(0x252525);
 constexpr uint32_t 提示 = RGB字(0x8A8A8A);
 constexpr uint32_t 暂停说明 = RGB字(0x24BFFB);
 
 constexpr uint32_t 红 = 0xFF3030;  // "#FF3030" in a line message
 constexpr uint32_t 绿 = 0x30FF30;  // "#30FF30"
-
-// Some pixel of the rectangle is close to the colour (text is anti-aliased).
-bool 有近色(const 截图& 图, int 左, int 上, int 右, int 下, uint32_t rgb, int 容差 = 48) {
-  if (图.像素.empty()) return false;
-  右 = std::min(右, 图.宽);
-  下 = std::min(下, 图.高);
-  for (int y = 上; y < 下; ++y)
-    for (int x = 左; x < 右; ++x) {
-      const uint32_t p = 图.at(x, y);
-      if (std::abs(int(p >> 16 & 0xFF) - int(rgb >> 16 & 0xFF)) <= 容差 &&
-          std::abs(int(p >> 8 & 0xFF) - int(rgb >> 8 & 0xFF)) <= 容差 &&
-          std::abs(int(p & 0xFF) - int(rgb & 0xFF)) <= 容差)
-        return true;
-    }
-  return false;
-}
-
-// Every pixel of the rectangle has exactly this colour.
-bool 全是(const 截图& 图, int 左, int 上, int 右, int 下, uint32_t rgb) {
-  if (图.像素.empty()) return false;
-  for (int y = 上; y < std::min(下, 图.高); ++y)
-    for (int x = 左; x < std::min(右, 图.宽); ++x)
-      if (图.at(x, y) != rgb) return false;
-  return true;
-}
 
 // The rows band of log row k.
 constexpr int 行顶(int k) { return 58 + 21 * k; }
@@ -128,12 +95,7 @@ class 绘制端到端 : public 查看器测试 {
  protected:
   // Captures until the check holds, up to the time limit; the last capture stays in 图.
   bool 等到(const std::function<bool(const 截图&)>& 条件, int 毫秒 = 3000) {
-    for (int t = 0;; t += 100) {
-      图 = 截取客户区(查看->窗口());
-      if (条件(图)) return true;
-      if (t >= 毫秒) return false;
-      等待(100);
-    }
+    return e2e::等到(查看->窗口(), 图, 条件, 毫秒);
   }
   void 写(const std::string& json) { ASSERT_TRUE(客户->写行(json)); }
   void 点(int x, int y) { 左键单击(查看->窗口(), POINT{x, y}); }

@@ -13,6 +13,7 @@
 #include "common/build_settings.h"
 #include "common/product_texts.h"
 #include "common/text.h"
+#include "support/pixel_checks_win.h"
 #include "support/redis_server.h"
 #include "support/viewer_harness_win.h"
 
@@ -172,8 +173,6 @@ TEST_F(模拟器端到端, 回放样例会话留下预期的日志和标题) {
             }));
 }
 
-// COLORREF 0x00BBGGRR as the 0x00RRGGBB of a capture.
-constexpr uint32_t RGB字(uint32_t 色) { return (色 & 0xFF) << 16 | (色 & 0xFF00) | (色 >> 16 & 0xFF); }
 constexpr uint32_t 买色 = RGB字(0x80DE4A);
 constexpr uint32_t 卖色 = RGB字(0x7171F8);
 

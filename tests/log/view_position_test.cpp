@@ -41,7 +41,7 @@ TEST_P(视图路径表, 顶端行与跟随) {
   EXPECT_EQ(顶行文(a), 例.顶行);
   auto s = a.日志();
   EXPECT_EQ(s->活.视.贴底(), 例.贴底);
-  const int64_t 行数 = 可视行数(a.应用.区.客户区高());
+  const int64_t 行数 = 可视行数(a.应用.区);
   EXPECT_EQ(s->活.视.贴底(), s->活.视.顶端行() == s->底端(行数)) << "follows exactly at the bottom";
 }
 

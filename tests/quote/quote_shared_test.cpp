@@ -217,6 +217,9 @@ TEST_F(共享夹具, 多线程读写互不干扰) {
     if (共享.等待唤醒(0ms)) ++醒;
   }
   写.join();
+  // On a busy machine the writer can finish before the loop runs once; its
+  // last target change still leaves a wake-up pending.
+  if (共享.等待唤醒(0ms)) ++醒;
   EXPECT_GT(醒, 0);
 }
 

@@ -2,11 +2,11 @@
 
 namespace judgelog::test {
 
-bool 画出图标(HICON 图标, std::vector<uint32_t>& 像素) {
+bool 画出图标(HICON 图标, std::vector<uint32_t>& 像素, int 边长) {
   BITMAPINFO 信息{};
   信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  信息.bmiHeader.biWidth = 32;
-  信息.bmiHeader.biHeight = -32;  // top-down rows
+  信息.bmiHeader.biWidth = 边长;
+  信息.bmiHeader.biHeight = -边长;  // top-down rows
   信息.bmiHeader.biPlanes = 1;
   信息.bmiHeader.biBitCount = 32;
   信息.bmiHeader.biCompression = BI_RGB;
@@ -16,9 +16,9 @@ bool 画出图标(HICON 图标, std::vector<uint32_t>& 像素) {
   bool 成 = false;
   if (位 != nullptr) {
     HGDIOBJ 旧 = SelectObject(dc, 位图);
-    成 = DrawIconEx(dc, 0, 0, 图标, 32, 32, 0, nullptr, DI_NORMAL) != 0;
+    成 = DrawIconEx(dc, 0, 0, 图标, 边长, 边长, 0, nullptr, DI_NORMAL) != 0;
     GdiFlush();
-    像素.assign(位, 位 + 32 * 32);
+    像素.assign(位, 位 + 边长 * 边长);
     for (auto& v : 像素) v &= 0xFFFFFF;
     SelectObject(dc, 旧);
     DeleteObject(位图);

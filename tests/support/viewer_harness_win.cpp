@@ -2,6 +2,7 @@
 
 #include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -183,7 +184,10 @@ void 管道客户::关闭() {
   SetForegroundWindow(窗口);
   POINT 原点{0, 0};
   ClientToScreen(窗口, &原点);
-  const int w = 区.right, h = 区.bottom;
+  // Only what is on the screen: a window larger than the screen (1080 pixels
+  // high at 144 DPI on a 1080-pixel screen) is captured down to its edge.
+  const int w = std::min<int>(区.right, GetSystemMetrics(SM_CXSCREEN) - 原点.x);
+  const int h = std::min<int>(区.bottom, GetSystemMetrics(SM_CYSCREEN) - 原点.y);
   if (w <= 0 || h <= 0) return 图;
   HDC 屏 = GetDC(nullptr);
   HDC 内存 = CreateCompatibleDC(屏);

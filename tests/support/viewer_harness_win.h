@@ -75,7 +75,8 @@ class 管道客户 {
 std::wstring 宽(std::string_view utf8);
 
 // Captures the window's client area from the screen as 0x00RRGGBB words, row
-// by row from the top; empty on failure. The window is brought to the front.
+// by row from the top, down to the screen's right and bottom edges; empty on
+// failure. The window is brought to the front.
 struct 截图 {
   int 宽 = 0;
   int 高 = 0;

@@ -23,7 +23,7 @@ class 缓存对照 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     static 绘图资源 资源;
-    static const bool 成 = 初始化绘图(资源);
+    static const bool 成 = 初始化绘图(资源, 96);  // the font at 100 % scaling
     dc_ = 成 ? 资源.测量 : nullptr;
   }
   void SetUp() override { ASSERT_NE(dc_, nullptr) << "no measuring context in the viewer's font"; }

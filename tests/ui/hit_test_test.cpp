@@ -44,11 +44,11 @@ TEST_F(命中与绘制, 行带边界上的命中落在画出该行的带内) {
     const int64_t 位置 = 顶 + static_cast<int64_t>(k);
     SCOPED_TRACE("row " + std::to_string(k));
     EXPECT_TRUE(字顶[k] >= 带[k].上 && 字顶[k] < 带[k].下) << "text drawn inside its band";
-    EXPECT_EQ(命中(应用.日志, 可视, 20, 带[k].上).点.位置, 位置);
-    EXPECT_EQ(命中(应用.日志, 可视, 20, 带[k].下 - 1).点.位置, 位置);
+    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].上).点.位置, 位置);
+    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下 - 1).点.位置, 位置);
     if (k + 1 < 带.size()) {
       EXPECT_EQ(带[k].下, 带[k + 1].上) << "bands touch";
-      EXPECT_EQ(命中(应用.日志, 可视, 20, 带[k].下).点.位置, 位置 + 1);
+      EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下).点.位置, 位置 + 1);
     }
   }
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "ui/paint/window_icon.h"
@@ -50,6 +52,22 @@ TEST(图标整体, 上高位为零且耳朵在脸上方) {
   // The ears (rows 3 to 10) lie above the eyes (row 17) and the mouth (rows 23, 24).
   EXPECT_EQ(像素[3 * 32 + 8], 0xEFF3F7u);
   EXPECT_NE(像素[28 * 32 + 8], 0xEFF3F7u);
+}
+
+TEST(图标整体, 放大取最近像素不平滑) {
+  const auto 原 = 图标像素();
+  const auto 同 = 图标像素(32);
+  EXPECT_TRUE(std::equal(原.begin(), 原.end(), 同.begin(), 同.end()));
+  const auto 倍 = 图标像素(64);
+  ASSERT_EQ(倍.size(), 64u * 64u);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(倍[y * 64 + x], 原[y / 2 * 32 + x / 2]) << x << "," << y;
+  // At 150 % no pixel takes a colour the drawing does not have.
+  const std::set<uint32_t> 原色(原.begin(), 原.end());
+  const auto 半 = 图标像素(48);
+  for (uint32_t w : 半) ASSERT_TRUE(原色.count(w)) << std::hex << w;
+  EXPECT_EQ(半[32 * 48 + 24], 0x928CE8u);  // the nose, from (16, 21)
+  EXPECT_EQ(半[47 * 48 + 47], 0x3F2316u);
 }
 
 }  // namespace

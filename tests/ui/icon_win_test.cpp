@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/icon_readback_win.h"
+#include "ui/paint/window_icon.h"
 #include "ui/paint/window_icon_win.h"
 
 namespace judgelog {
@@ -24,6 +25,19 @@ TEST(窗口图标, 系统画出的脸是正的耳朵在上) {
   EXPECT_EQ(点(16, 21), 0x928CE8u);  // the nose below the eyes
   EXPECT_EQ(点(16, 24), 0x4A3C7Au);  // and the mouth below it
   DestroyIcon(图标);
+}
+
+// Sizes whose mask rows need padding (40) and an exact double (64): the
+// system draws what the scaled pixels say, every pixel opaque.
+TEST(窗口图标, 大尺寸照放大的像素画出) {
+  for (int 边长 : {40, 64}) {
+    HICON 图标 = 造窗口图标(边长);
+    ASSERT_NE(图标, nullptr) << 边长;
+    std::vector<uint32_t> 像素;
+    ASSERT_TRUE(test::画出图标(图标, 像素, 边长));
+    EXPECT_EQ(像素, 图标像素(边长)) << 边长;
+    DestroyIcon(图标);
+  }
 }
 
 }  // namespace

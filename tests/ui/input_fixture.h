@@ -94,7 +94,7 @@ class 交互夹具 : public ::testing::Test {
   // a drag stopped it there.
   void 设顶(int64_t 顶, bool 贴底) {
     auto 态 = 应用.日志.访问();
-    态->滚到(顶, 可视行数(应用.区.客户区高()));
+    态->滚到(顶, 可视行数(应用.区));
     if (!贴底) 态->停止跟随();
     ASSERT_EQ(态->活.视.贴底(), 贴底) << "a view scrolled to " << 顶 << " cannot follow";
   }

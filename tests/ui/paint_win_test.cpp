@@ -25,7 +25,7 @@ constexpr uint32_t RGB字(uint32_t 色) { return (色 & 0xFF) << 16 | (色 & 0xF
 class GDI绘制 : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(初始化绘图(资源));
+    ASSERT_TRUE(初始化绘图(资源, 96));
     BITMAPINFO 信息{};
     信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     信息.bmiHeader.biWidth = 宽;

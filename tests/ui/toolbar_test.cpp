@@ -175,11 +175,11 @@ INSTANTIATE_TEST_SUITE_P(案例, 标签居中,
                          [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(文字宽, 无测量时每单位14像素空文为0) {
-  EXPECT_EQ(文字宽(nullptr, u"全部"), 28);
-  EXPECT_EQ(文字宽(nullptr, u""), 0);
+  EXPECT_EQ(文字宽(nullptr, u"全部", 布局{}), 28);
+  EXPECT_EQ(文字宽(nullptr, u"", 布局{}), 0);
   test::定宽测量器 测(9);
-  EXPECT_EQ(文字宽(&测, u"ERR"), 27);
-  EXPECT_EQ(文字宽(&测, u""), 0);
+  EXPECT_EQ(文字宽(&测, u"ERR", 布局{}), 27);
+  EXPECT_EQ(文字宽(&测, u"", 布局{}), 0);
 }
 
 TEST(提示字, 空文与含零字节的文不画) {

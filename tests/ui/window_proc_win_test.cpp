@@ -13,6 +13,7 @@
 #include "log/title.h"
 #include "ui/layout/layout.h"
 #include "ui/paint/drawing_resources_win.h"
+#include "ui/paint/gdi_text_measurer_win.h"
 
 namespace judgelog {
 namespace {
@@ -25,7 +26,7 @@ constexpr int 高度(int R) { return 64 + 21 * R; }
 class 窗口过程测试 : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(初始化绘图(资源));
+    ASSERT_TRUE(初始化绘图(资源, 96));
     WNDCLASSEXW 类{};
     类.cbSize = sizeof(类);
     类.lpfnWndProc = 窗口过程;
@@ -52,7 +53,7 @@ class 窗口过程测试 : public ::testing::Test {
   }
 
   void SetUp() override {
-    装配窗口过程(应用.窗口(), 资源, 信使);
+    装配窗口过程(应用.窗口(), 资源, 屏测量器, 信使);
     if (共享窗口 == nullptr) 共享窗口 = 造窗口();
     窗口 = 共享窗口;
     ASSERT_NE(窗口, nullptr);
@@ -107,7 +108,7 @@ class 窗口过程测试 : public ::testing::Test {
         行.片段.push_back(段);
         态->压入行(std::move(行));
       }
-      态->跟随最新(可视行数(应用.区.客户区高()));
+      态->跟随最新(可视行数(应用.区));
     }
     窗口效果().刷新滚动条();
   }
@@ -131,6 +132,7 @@ class 窗口过程测试 : public ::testing::Test {
   static HWND 共享窗口;
   Win32信使 信使;
   应用上下文 应用{信使, nullptr};
+  GDI文本测量器 屏测量器{nullptr};  // the font the window procedure remakes on a DPI change
   HWND 窗口 = nullptr;
 };
 绘图资源 窗口过程测试::资源;
@@ -305,6 +307,37 @@ TEST_F(窗口过程测试, 关闭后窗口句柄清零且退出消息循环) {
   // No window: later requests post nothing and leave the flag clear.
   应用.重绘.请求重绘();
   EXPECT_EQ(应用.重绘.待绘(), 0);
+}
+
+// Moving to a 144-DPI display and back: the suggested frame is taken, the
+// rows and the scroll bar follow the scaled layout, and 96 DPI is as before.
+TEST_F(窗口过程测试, DPI变化取建议框且行数随缩放的布局) {
+  放行(100);
+  RECT 原框{};
+  ASSERT_TRUE(GetWindowRect(窗口, &原框));
+  RECT 建议{20, 30, 20 + 900, 30 + 32 * 10 + 150};
+  发(WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&建议));
+  EXPECT_EQ(应用.区.dpi.load(), 144u);
+  RECT 框{};
+  ASSERT_TRUE(GetWindowRect(窗口, &框));
+  EXPECT_EQ(框.left, 20);
+  EXPECT_EQ(框.top, 30);
+  EXPECT_EQ(框.right - 框.left, 900);
+  EXPECT_EQ(框.bottom - 框.top, 32 * 10 + 150);
+  RECT 客户{};
+  GetClientRect(窗口, &客户);
+  EXPECT_EQ(应用.区.高.load(), 客户.bottom);
+  const int64_t 行数 = 按DPI布局(144).可视行数(客户.bottom);
+  EXPECT_EQ((客户.bottom - 96) / 32, 行数) << "rows from y = 87, 32 pixels apart, 9 below the last";
+  EXPECT_EQ(滚动().nPage, static_cast<UINT>(行数));
+  EXPECT_EQ(顶(), 100 - 行数) << "the view at the bottom stays there";
+
+  发(WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&原框));
+  EXPECT_EQ(应用.区.dpi.load(), 96u);
+  EXPECT_EQ(应用.区.高.load(), 高度(10));
+  EXPECT_EQ(滚动().nPage, 10u);
+  EXPECT_EQ(顶(), 90);
+  泵(0);  // the repaint the change asked for, before the next test
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "log/log_model.h"
 #include "ui/input/clipboard_text.h"
 #include "ui/input/interaction.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 
@@ -19,7 +20,7 @@ struct 命中结果 {
 
 // The text position under client (x, y). Points above or below the log rows
 // hit the first or last visible row; nothing scrolls from here.
-命中结果 命中(日志模型& 日志, int64_t 可视, int32_t x, int32_t y);
+命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y);
 
 // The selection, as coloured lines.
 复制稿 取选中稿(日志模型& 日志, const 选区状态& 选);

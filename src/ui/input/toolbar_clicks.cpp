@@ -15,15 +15,16 @@ bool 是筛选值(int64_t 值) {
 }  // namespace
 
 bool 工具栏点击(交互环境& 环境, int32_t x, int32_t y) {
-  if (y < 工具栏顶 || y >= 工具栏底) return false;
-  if (x >= 暂停钮左 && x < 暂停钮右) {
+  const 布局 L = 当前布局(环境.区);
+  if (y < L.工具栏顶 || y >= L.工具栏底) return false;
+  if (x >= L.暂停钮左 && x < L.暂停钮右) {
     切暂停(环境.暂停, 环境.效果);
     return true;
   }
-  if (x < 按钮首左) return false;
-  const int32_t i = (x - 按钮首左) / 按钮步距;
+  if (x < L.按钮首左) return false;
+  const int32_t i = (x - L.按钮首左) / L.按钮步距;
   if (i >= static_cast<int32_t>(筛选按钮表.size())) return false;
-  if (x - 按钮首左 - 按钮步距 * i >= 按钮宽) return false;
+  if (x - L.按钮首左 - L.按钮步距 * i >= L.按钮宽) return false;
   切筛选(环境, 筛选按钮表[static_cast<size_t>(i)].值);
   return true;
 }

@@ -5,6 +5,7 @@
 
 #include "common/window_messenger_win.h"
 #include "log/title.h"
+#include "ui/input/dpi_change_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
 #include "ui/input/interaction.h"
@@ -20,7 +21,8 @@ namespace {
 // The callback has no room for a context pointer before creation returns.
 struct 装配 {
   std::optional<窗口状态> 状态;
-  const 绘图资源* 资源 = nullptr;
+  绘图资源* 资源 = nullptr;
+  GDI文本测量器* 测量器 = nullptr;
   Win32信使* 信使 = nullptr;
   std::optional<Win32界面效果> 效果;
 };
@@ -54,7 +56,7 @@ void 绘制(HWND 窗口) {
   PAINTSTRUCT 参数{};
   HDC dc = BeginPaint(窗口, &参数);
   窗口状态& 态 = *g装配.状态;
-  绘制窗口({态.日志, 态.行情, 态.暂停, 态.选区}, 态.区, 态.测量器, *g装配.资源, dc);
+  绘制窗口({态.日志, 态.行情, 态.暂停, 态.选区, 当前布局(态.区)}, 态.区, 态.测量器, *g装配.资源, dc);
   EndPaint(窗口, &参数);
 }
 
@@ -66,14 +68,21 @@ void 改尺寸(HWND 窗口) {
 
 }  // namespace
 
-void 装配窗口过程(const 窗口状态& 状态, const 绘图资源& 资源, Win32信使& 信使) {
+void 装配窗口过程(const 窗口状态& 状态, 绘图资源& 资源, GDI文本测量器& 测量器, Win32信使& 信使) {
   g装配.状态.emplace(状态);
   g装配.资源 = &资源;
+  g装配.测量器 = &测量器;
   g装配.信使 = &信使;
   g装配.效果.emplace(状态.日志, 状态.区, 状态.重绘, 信使);
 }
 
 界面效果& 窗口效果() { return *g装配.效果; }
+
+void 适应窗口DPI(HWND 窗口) {
+  换DPI(窗口, GetDpiForWindow(窗口), nullptr, *g装配.状态, *g装配.资源, *g装配.测量器);
+  // The rows that fit change with the layout even where the frame does not.
+  改尺寸(窗口);
+}
 
 LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
   if (!g装配.状态) return DefWindowProcW(窗口, 消息, w, l);
@@ -123,6 +132,10 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case WM_MOUSEWHEEL:
       处理滚轮(环境.滚动(), 高字(w));
+      return 0;
+    case WM_DPICHANGED:
+      换DPI(窗口, 低字(w), reinterpret_cast<const RECT*>(l), 态, *g装配.资源, *g装配.测量器);
+      改尺寸(窗口);
       return 0;
     case 重绘消息:
       SetTimer(窗口, 重绘定时器, 重绘间隔毫秒, nullptr);

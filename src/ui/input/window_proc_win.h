@@ -11,10 +11,16 @@ namespace judgelog {
 inline constexpr const wchar_t* 重绘节拍属性 = L"judgelog.repaint-ticks";
 
 struct 绘图资源;
+class GDI文本测量器;
 class Win32信使;
 
-// Set once at start-up, before the window is created.
-void 装配窗口过程(const 窗口状态& 状态, const 绘图资源& 资源, Win32信使& 信使);
+// Set once at start-up, before the window is created. The font of the
+// resources and of the measurer is remade when the window's DPI changes.
+void 装配窗口过程(const 窗口状态& 状态, 绘图资源& 资源, GDI文本测量器& 测量器, Win32信使& 信使);
+
+// Brings the layout, fonts and icon to the window's own DPI when it differs
+// from the one they were made for (a window created on another display).
+void 适应窗口DPI(HWND 窗口);
 
 // The scroll-bar refresh and repaint request of the window, for start-up once
 // the window is shown. Valid after 装配窗口过程.

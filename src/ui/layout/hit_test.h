@@ -6,6 +6,7 @@
 
 #include "common/view_state.h"
 #include "log/log_line.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 
@@ -25,7 +26,7 @@ struct 行内位置 {
 
 // Segment and unit under client x on a row that shows this line. A point
 // right of the line's end gives the end of its last segment.
-行内位置 定位(const 日志行& 行, int32_t x);
+行内位置 定位(const 日志行& 行, const 布局& L, int32_t x);
 
 // a lies before b: by display position, then segment, then unit.
 bool 点前(const 选点& a, const 选点& b);

@@ -1,56 +1,99 @@
 #pragma once
 // Every length of the client area, in pixels, and the row arithmetic built on
 // them. Painting, hit testing and scrolling all read them here, so what is
-// drawn and what a click hits cannot disagree.
+// drawn and what a click hits cannot disagree. The lengths are designed at
+// 96 DPI (布局{} holds the design) and scaled to the window's DPI as a whole.
 #include <cstdint>
+
+#include "common/view_state.h"
+#include "ui/layout/dpi_scaling.h"
 
 namespace judgelog {
 
-// The quote bar: rows 0 .. 21, its bottom line on row 21.
-inline constexpr int32_t 行情条高 = 22;
-inline constexpr int32_t 行情条字顶 = 4;
-inline constexpr int32_t 行情条左距 = 8;
+struct 布局 {
+  // The quote bar: rows 0 .. 21, its bottom line on row 21.
+  int32_t 行情条高 = 22;
+  int32_t 行情条字顶 = 4;
+  int32_t 行情条左距 = 8;
 
-// The toolbar: rows 22 .. 51, its accent line on row 51.
-inline constexpr int32_t 工具栏顶 = 行情条高;
-inline constexpr int32_t 工具栏底 = 52;  // exclusive
-inline constexpr int32_t 按钮顶 = 26;
-inline constexpr int32_t 按钮底 = 48;  // exclusive
-inline constexpr int32_t 按钮宽 = 80;
-inline constexpr int32_t 按钮步距 = 86;
-inline constexpr int32_t 按钮首左 = 8;
-inline constexpr int32_t 按钮字顶 = 29;
-inline constexpr int32_t 暂停钮左 = 610;
-inline constexpr int32_t 暂停钮右 = 690;  // exclusive
-inline constexpr int32_t 暂停说明左 = 696;
+  // The toolbar: rows 22 .. 51, its accent line on row 51.
+  int32_t 工具栏顶 = 22;
+  int32_t 工具栏底 = 52;  // exclusive
+  int32_t 按钮顶 = 26;
+  int32_t 按钮底 = 48;  // exclusive
+  int32_t 按钮宽 = 80;
+  int32_t 按钮步距 = 86;
+  int32_t 按钮首左 = 8;
+  int32_t 按钮字顶 = 29;
+  int32_t 暂停钮左 = 610;
+  int32_t 暂停钮右 = 690;  // exclusive
+  int32_t 暂停说明左 = 696;
 
-// The log rows: row k from y = 首行顶 + 行高 k, text from x = 文字左距.
-inline constexpr int32_t 首行顶 = 58;
-inline constexpr int32_t 行高 = 21;
-inline constexpr int32_t 文字左距 = 8;
-// The band around the rows: 58 above the first and 6 below the last.
-inline constexpr int32_t 行区留白 = 首行顶 + 6;
+  // The log rows: row k from y = 首行顶 + 行高 k, text from x = 文字左距; the
+  // band around them ends 行区下留白 below the last row.
+  int32_t 首行顶 = 58;
+  int32_t 行高 = 21;
+  int32_t 文字左距 = 8;
+  int32_t 行区下留白 = 6;
 
-// Text widths when there is no measuring context, per UTF-16 unit.
-inline constexpr int32_t 工具栏无测量字宽 = 14;
-inline constexpr int32_t 行情条无测量字宽 = 7;
+  // The quote bar's bottom line and the toolbar's accent line.
+  int32_t 线宽 = 1;
 
-// Visible rows for a client height: at least one.
-inline int64_t 可视行数(int32_t 客户区高) {
-  const int64_t h = static_cast<int64_t>(客户区高) - 行区留白;
-  return h < 行高 ? 1 : h / 行高;
+  // Text widths when there is no measuring context, per UTF-16 unit.
+  int32_t 工具栏无测量字宽 = 14;
+  int32_t 行情条无测量字宽 = 7;
+
+  // Height of the UI font: negative, a character height of 14 pixels.
+  int32_t 字高 = -14;
+
+  // Visible rows for a client height: at least one.
+  int64_t 可视行数(int32_t 客户区高) const {
+    const int64_t h = static_cast<int64_t>(客户区高) - 首行顶 - 行区下留白;
+    return h < 行高 ? 1 : h / 行高;
+  }
+
+  // Top edge of visible row k.
+  int32_t 行顶(int64_t k) const { return 首行顶 + 行高 * static_cast<int32_t>(k); }
+
+  // The visible row under client y: points above the rows hit the first,
+  // points below them the last.
+  int64_t 行下标(int32_t y, int64_t 可视) const {
+    int64_t k = (static_cast<int64_t>(y) - 首行顶) / 行高;
+    if (y < 首行顶) k = 0;
+    if (k >= 可视) k = 可视 - 1;
+    return k < 0 ? 0 : k;
+  }
+};
+
+// Every member of the layout, once, for scaling.
+template <class 布局型, class F>
+constexpr void 各长度(布局型& L, F&& f) {
+  for (auto* 长 : {&L.行情条高, &L.行情条字顶,       &L.行情条左距,       &L.工具栏顶, &L.工具栏底, &L.按钮顶,
+                   &L.按钮底,   &L.按钮宽,           &L.按钮步距,         &L.按钮首左, &L.按钮字顶, &L.暂停钮左,
+                   &L.暂停钮右, &L.暂停说明左,       &L.首行顶,           &L.行高,     &L.文字左距, &L.行区下留白,
+                   &L.线宽,     &L.工具栏无测量字宽, &L.行情条无测量字宽, &L.字高})
+    f(*长);
 }
 
-// Top edge of visible row k.
-inline int32_t 行顶(int64_t k) { return 首行顶 + 行高 * static_cast<int32_t>(k); }
+// A member added to the layout but not to the list above would stay unscaled.
+static_assert(
+    [] {
+      布局 L;
+      size_t n = 0;
+      各长度(L, [&](int32_t&) { ++n; });
+      return n * sizeof(int32_t) == sizeof(布局);
+    }(),
+    "every length of the layout is scaled");
 
-// The visible row under client y: points above the rows hit the first, points
-// below them the last.
-inline int64_t 行下标(int32_t y, int64_t 可视) {
-  int64_t k = (static_cast<int64_t>(y) - 首行顶) / 行高;
-  if (y < 首行顶) k = 0;
-  if (k >= 可视) k = 可视 - 1;
-  return k < 0 ? 0 : k;
+// The design scaled to dpi, each length on its own (MulDiv rounding).
+constexpr 布局 按DPI布局(uint32_t dpi) {
+  布局 L;
+  各长度(L, [dpi](int32_t& 长) { 长 = 按DPI缩放(长, dpi); });
+  return L;
 }
+
+// The layout of the window whose client area this is, and its visible rows.
+inline 布局 当前布局(const 客户区尺寸& 区) { return 按DPI布局(区.dpi.load()); }
+inline int64_t 可视行数(const 客户区尺寸& 区) { return 当前布局(区).可视行数(区.客户区高()); }
 
 }  // namespace judgelog

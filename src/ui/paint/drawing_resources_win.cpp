@@ -1,16 +1,21 @@
 #include "ui/paint/drawing_resources_win.h"
 
+#include "ui/layout/layout.h"
 #include "ui/paint/surface.h"
 
 namespace judgelog {
 
-bool 初始化绘图(绘图资源& 资源) {
+HFONT 造界面字体(UINT dpi) {
+  return CreateFontW(按DPI布局(dpi).字高, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, L"Microsoft YaHei UI");
+}
+
+bool 初始化绘图(绘图资源& 资源, UINT dpi) {
   资源.屏幕 = nullptr;
   资源.屏幕 = GetDC(nullptr);
   if (资源.屏幕 == nullptr) return false;
   资源.测量 = CreateCompatibleDC(资源.屏幕);
-  资源.字体 = CreateFontW(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, 0, L"Microsoft YaHei UI");
+  资源.字体 = 造界面字体(dpi);
   if (资源.字体 == nullptr) return false;
   if (资源.测量 != nullptr) SelectObject(资源.测量, 资源.字体);
   // A brush that cannot be made stays null; fills with it are skipped.

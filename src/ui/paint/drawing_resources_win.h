@@ -1,5 +1,7 @@
 #pragma once
-// Drawing resources made once at start-up and never released.
+// Drawing resources made at start-up and never released; the font is made
+// again for a new DPI. The brushes are solid colours with no size, so they
+// stay as they are.
 #include <windows.h>
 
 #include <cstdint>
@@ -18,8 +20,12 @@ struct 绘图资源 {
   HBRUSH 行情条底线刷 = nullptr;  // the quote bar's bottom row
 };
 
-// False when the screen context or the font cannot be made.
-bool 初始化绘图(绘图资源& 资源);
+// False when the screen context or the font cannot be made; the font is made
+// for the DPI.
+bool 初始化绘图(绘图资源& 资源, UINT dpi);
+
+// The UI font at the DPI: the layout's font height scaled; null on failure.
+HFONT 造界面字体(UINT dpi);
 
 // FillRect, skipped for a null brush.
 void 填充(HDC dc, const RECT& 区, HBRUSH 刷);

@@ -50,4 +50,11 @@ void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out)
   if (!ok) std::memset(out + 1, 0, n * sizeof(int32_t));
 }
 
+void GDI文本测量器::换字体(HFONT 字体) {
+  if (dc_ == nullptr || 字体 == nullptr) return;
+  std::lock_guard 锁(锁_);
+  SelectObject(dc_, 字体);
+  字体代_.fetch_add(1);
+}
+
 }  // namespace judgelog

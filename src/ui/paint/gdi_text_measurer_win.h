@@ -5,6 +5,7 @@
 // a lock of their own, held only for the duration of one measuring call.
 #include <windows.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "common/text_measurer.h"
@@ -27,6 +28,12 @@ class GDI文本测量器 : public 文本测量器 {
   // GetTextExtentExPointW, whose partial extents are exactly the widths of
   // the prefixes. Both give what GetTextExtentExPointW gives.
   void 测前缀宽(const char16_t* s, size_t n, int32_t* out) override;
+  uint64_t 字体代() const override { return 字体代_.load(); }
+
+  // Selects the font into the measuring context and counts the change; the
+  // count goes up only after the font is in, so a width measured under a
+  // count is never from an older font.
+  void 换字体(HFONT 字体);
 
  private:
   // Under 锁_: the cache belongs to the font selected into the DC.
@@ -38,6 +45,7 @@ class GDI文本测量器 : public 文本测量器 {
   std::mutex 锁_;
   字宽缓存 缓存_;
   HGDIOBJ 缓存字体_ = nullptr;
+  std::atomic<uint64_t> 字体代_{0};
 };
 
 }  // namespace judgelog

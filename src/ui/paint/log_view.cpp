@@ -12,8 +12,7 @@
 namespace judgelog {
 namespace {
 
-void 画行(绘图面& 面, const 日志行& 行, int32_t y, int32_t w) {
-  int32_t x = 文字左距;
+void 画行(绘图面& 面, const 日志行& 行, int32_t x, int32_t y, int32_t w) {
   for (const auto& 段 : 行.片段) {
     if (x >= w) return;
     if (段.码.size() > 1) 面.画字(x, y, std::u16string_view(段.码.data(), 段.码.size() - 1), 段.色);
@@ -23,7 +22,8 @@ void 画行(绘图面& 面, const 日志行& 行, int32_t y, int32_t w) {
 
 }  // namespace
 
-void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起, const 选点& 止) {
+void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起,
+            const 选点& 止) {
   if (位置 < 起.位置 || 位置 > 止.位置 || 行.片段.empty()) return;
   const int64_t 段数 = static_cast<int64_t>(行.片段.size());
   const bool 起行 = 位置 == 起.位置;
@@ -32,7 +32,7 @@ void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, 
   const int64_t 首单位 = 起行 ? 起.单位 : 0;
   const int64_t 末段 = 止行 ? 止.片段 : 段数 - 1;
   const int64_t 末单位 = 止行 ? 止.单位 : -1;
-  int32_t x = 文字左距;
+  int32_t x = L.文字左距;
   for (int64_t i = 0; i < 段数; ++i) {
     const 日志片段& 段 = 行.片段[static_cast<size_t>(i)];
     if (i >= 首段 && i <= 末段) {
@@ -43,7 +43,7 @@ void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, 
       if (e > s) {
         const int32_t 左 = x + 字宽值(段, s);
         const int32_t 右 = std::min(x + 字宽值(段, e), w);
-        if (右 > 左) 面.填充({左, y, 右, y + 行高}, 画刷::强调);
+        if (右 > 左) 面.填充({左, y, 右, y + L.行高}, 画刷::强调);
       }
     }
     x += 段.宽;
@@ -59,7 +59,7 @@ void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
     auto 态 = 源.日志.访问();
     n = 态->显示数();
     环数 = 态->活.环数;
-    const int64_t R = 可视行数(h);
+    const int64_t R = 源.局.可视行数(h);
     起始 = std::min(态->活.视.顶端行(), n);
     const int64_t 终止 = std::min(起始 + R, n);
     if (终止 > 起始) 行们.reserve(static_cast<size_t>(终止 - 起始));
@@ -68,21 +68,21 @@ void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   选区状态& 选 = 源.选区;
   if (n == 0) {
     选.激活 = false;
-    提示字(面, 文字左距, 首行顶, 环数 == 0 ? 等待日志提示 : 分类无日志提示, 提示色);
+    提示字(面, 源.局.文字左距, 源.局.首行顶, 环数 == 0 ? 等待日志提示 : 分类无日志提示, 提示色);
     return;
   }
   const 选区范围 范围 = 选区(选);
   for (size_t k = 0; k < 行们.size(); ++k) {
     if (!行们[k]) continue;
-    const int32_t y = 行顶(static_cast<int64_t>(k));
-    if (范围.激活) 画选区(面, *行们[k], 起始 + static_cast<int64_t>(k), y, w, 范围.起, 范围.止);
-    画行(面, *行们[k], y, w);
+    const int32_t y = 源.局.行顶(static_cast<int64_t>(k));
+    if (范围.激活) 画选区(面, 源.局, *行们[k], 起始 + static_cast<int64_t>(k), y, w, 范围.起, 范围.止);
+    画行(面, *行们[k], 源.局.文字左距, y, w);
   }
 }
 
 void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   面.填充({0, 0, w, h}, 画刷::背景);
-  画行情条(面, 源.行情, w);
+  画行情条(面, 源.行情, 源.局, w);
   画工具栏(面, 源, w);
   画日志区(面, 源, w, h);
 }

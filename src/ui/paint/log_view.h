@@ -22,6 +22,7 @@ void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
 void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
 // The highlight of one row at display position 位置 with its top at y, for the
 // selection from 起 to 止 (reading order).
-void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起, const 选点& 止);
+void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起,
+            const 选点& 止);
 
 }  // namespace judgelog

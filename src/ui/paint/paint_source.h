@@ -4,6 +4,7 @@
 #include "common/view_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 
@@ -12,6 +13,7 @@ struct 绘制源 {
   行情共享& 行情;
   const 暂停状态& 暂停;
   选区状态& 选区;
+  布局 局;  // scaled to the window's DPI
 };
 
 }  // namespace judgelog

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quote/quote_types.h"
+#include "ui/layout/layout.h"
 #include "ui/paint/surface.h"
 
 namespace judgelog {
@@ -23,12 +24,12 @@ std::string 开仓价差文(double v);  // 4 digits
 // Draws the UTF-8 text at (x, y) and returns x plus its width: measured, or
 // 行情条无测量字宽 per unit without a measuring context. Empty texts and texts with a
 // zero byte draw nothing and return x.
-int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint32_t 色);
+int32_t 画段(绘图面& 面, const 布局& L, int32_t x, int32_t y, std::string_view 文, uint32_t 色);
 // Name, then "—" or bid and ask (and volumes); returns the x after it.
-int32_t 画腿(绘图面& 面, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量);
+int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量);
 // Reads the snapshot and the task opening, one lock at a time, and draws.
-void 画行情条(绘图面& 面, 行情共享& 行情, int32_t w);
+void 画行情条(绘图面& 面, 行情共享& 行情, const 布局& L, int32_t w);
 // The same from copies already taken.
-void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, int32_t w);
+void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, const 布局& L, int32_t w);
 
 }  // namespace judgelog

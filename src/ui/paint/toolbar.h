@@ -28,7 +28,7 @@ inline constexpr std::array<筛选按钮, 7> 筛选按钮表{{
 
 // Width of the text in pixels: measured, or 工具栏无测量字宽 per unit without a
 // measuring context; 0 for an empty text.
-int32_t 文字宽(文本测量器* 测量器, std::u16string_view 文);
+int32_t 文字宽(文本测量器* 测量器, std::u16string_view 文, const 布局& L);
 // Draws the UTF-8 text at (x, y); nothing for an empty text or one with a zero byte.
 void 提示字(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint32_t 色);
 

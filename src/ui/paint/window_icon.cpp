@@ -91,4 +91,15 @@ std::array<uint32_t, 图标边长 * 图标边长> 图标像素() {
   return 布.字();
 }
 
+std::vector<uint32_t> 图标像素(int 边长) {
+  const auto 原 = 图标像素();
+  std::vector<uint32_t> 字(static_cast<std::size_t>(边长) * static_cast<std::size_t>(边长));
+  for (int y = 0; y < 边长; ++y) {
+    const int 源y = y * 图标边长 / 边长;
+    for (int x = 0; x < 边长; ++x)
+      字[static_cast<std::size_t>(y * 边长 + x)] = 原[static_cast<std::size_t>(源y * 图标边长 + x * 图标边长 / 边长)];
+  }
+  return 字;
+}
+
 }  // namespace judgelog
