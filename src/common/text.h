@@ -50,6 +50,13 @@ inline size_t 有效序列长(std::string_view s, size_t i) {
 std::string_view 修剪(std::string_view s);
 std::string 修剪串(std::string_view s);
 
+// An ASCII capital letter to its small letter; any other unit (UTF-8 byte,
+// UTF-16 unit) unchanged, so folding never touches a non-ASCII text.
+template <class C>
+constexpr C ASCII小写(C c) {
+  return c >= C('A') && c <= C('Z') ? static_cast<C>(c - C('A') + C('a')) : c;
+}
+
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
 inline bool 含零字节(std::string_view s) { return s.find('\0') != std::string_view::npos; }
 

@@ -2,6 +2,7 @@
 // Small shared values of the window side: client size, pause state and the
 // selection. Atomics where another thread reads them.
 #include <atomic>
+#include <compare>
 #include <cstdint>
 
 namespace judgelog {
@@ -26,6 +27,8 @@ struct 选点 {
   int64_t 片段 = 0;
   int64_t 单位 = 0;
   friend bool operator==(const 选点&, const 选点&) = default;
+  // Reading order: by display position, then segment, then unit.
+  friend auto operator<=>(const 选点&, const 选点&) = default;
 };
 
 // UI-thread selection state, plus the selecting flag the pipe thread reads.
