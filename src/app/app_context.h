@@ -20,6 +20,8 @@ struct 应用上下文 {
   客户区尺寸 区;
   暂停状态 暂停;
   选区状态 选区;
+  查找状态 查找;
+  bool 置顶 = false;   // "窗口置顶": off at start, not remembered
   文本测量器* 测量器;  // may be null: no measuring context
 };
 

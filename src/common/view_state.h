@@ -4,6 +4,7 @@
 #include <atomic>
 #include <compare>
 #include <cstdint>
+#include <string>
 
 namespace judgelog {
 
@@ -38,6 +39,13 @@ struct 选区状态 {
   bool 激活 = false;
   bool 捕获 = false;
   std::atomic<int32_t> 选择中{0};
+};
+
+// The find field and the last search: UI thread only.
+struct 查找状态 {
+  bool 打开 = false;
+  std::u16string 词;   // the last text searched for
+  std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
 }  // namespace judgelog

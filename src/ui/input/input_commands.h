@@ -3,6 +3,7 @@
 // (0 <= y < 22), the toolbar (22 <= y < 52) and the log rows below.
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ui/input/interaction.h"
 
@@ -10,10 +11,16 @@ namespace judgelog {
 
 inline constexpr int32_t 行情条底 = 22;  // first row below the quote bar
 
-inline constexpr uint32_t 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_L = 0x4C;
+inline constexpr uint32_t 键_回车 = 0x0D, 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_F = 0x46, 键_L = 0x4C,
+                          键_F3 = 0x72;
 
-// Every key ends here; keys not in the table do nothing.
-void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl);
+// Every key of the log view ends here; keys not in the table do nothing.
+void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool 按下Shift = false);
+
+// A key the find field does not keep for its editing: Enter and F3 find the
+// next match (with Shift the previous one) of the field's text, Escape
+// closes the field. False for any other key.
+bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字);
 
 // A toolbar press: true when a button took it.
 using 工具栏点击函数 = std::function<bool(int32_t x, int32_t y)>;

@@ -4,6 +4,8 @@
 
 #include "app/app_context.h"
 #include "common/ui_effects.h"
+#include "ui/input/find.h"
+#include "ui/input/save_log.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection_actions.h"
 
@@ -27,6 +29,10 @@ std::vector<菜单项> 日志菜单项(应用上下文& 应用) {
       分隔(),
       文项(命令_保留50, "每类保留 50 条（滚动）", 上限 <= 50),
       文项(命令_保留100, "每类保留 100 条（滚动）", 上限 > 50),
+      分隔(),
+      文项(命令_查找, "查找…"),
+      文项(命令_保存日志, "保存日志…"),
+      文项(命令_窗口置顶, "窗口置顶", 应用.置顶),
   };
 }
 
@@ -66,6 +72,16 @@ void 执行日志命令(交互环境& 环境, int32_t 命令) {
       应用.日志.设每类上限(命令 == 命令_保留50 ? 50 : 100, 应用.区.客户区高());
       环境.效果.刷新滚动条();
       环境.效果.请求重绘();
+      break;
+    case 命令_查找:
+      打开查找(环境);
+      break;
+    case 命令_保存日志:
+      保存日志命令(环境);
+      break;
+    case 命令_窗口置顶:
+      应用.置顶 = !应用.置顶;
+      环境.平台.设置顶(应用.置顶);
       break;
     default:
       break;

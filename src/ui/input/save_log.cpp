@@ -5,6 +5,7 @@
 #include "app/app_context.h"
 #include "common/file_replace.h"
 #include "common/text.h"
+#include "ui/input/input_platform.h"
 #include "ui/input/selection_actions.h"
 
 namespace judgelog {
@@ -56,6 +57,13 @@ std::string 保存内容(应用上下文& 应用, 保存格式 格式) {
 
 std::string 保存日志(应用上下文& 应用, const std::filesystem::path& 文件) {
   return 写入并替换(文件, 保存内容(应用, 按扩展名定格式(文件)));
+}
+
+void 保存日志命令(交互环境& 环境) {
+  const std::string id = 环境.应用.日志.访问()->当前任务id;
+  const auto 文件 = 环境.平台.选保存文件(建议文件名(id, 环境.平台.本地现在()));
+  if (!文件) return;
+  if (const std::string 错 = 保存日志(环境.应用, *文件); !错.empty()) 环境.平台.报错("保存日志失败：" + 错);
 }
 
 }  // namespace judgelog

@@ -7,6 +7,7 @@
 
 #include "log/session_writer.h"
 #include "ui/input/clipboard_text.h"
+#include "ui/input/interaction.h"
 
 namespace judgelog {
 
@@ -40,5 +41,9 @@ std::string 保存内容(应用上下文& 应用, 保存格式 格式);
 // Writes the file in the format its name asks for; empty on success, else
 // the reason (the target is then untouched).
 std::string 保存日志(应用上下文& 应用, const std::filesystem::path& 文件);
+
+// "保存日志…": the dialog with the suggested name, the save, and a message
+// box with the reason when it fails.
+void 保存日志命令(交互环境& 环境);
 
 }  // namespace judgelog

@@ -37,6 +37,7 @@ int16_t 高字(WPARAM w) { return static_cast<int16_t>(static_cast<uint16_t>((w 
 uint16_t 低字(WPARAM w) { return static_cast<uint16_t>(w & 0xFFFF); }
 
 bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 void 重绘节拍(HWND 窗口) {
   应用上下文& 应用 = *g装配.应用;
@@ -99,7 +100,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
       return 1;  // the paint covers the whole client area
     case WM_KEYDOWN:
-      处理按键(环境, static_cast<uint32_t>(w), 按下Ctrl());
+      处理按键(环境, static_cast<uint32_t>(w), 按下Ctrl(), 按下Shift());
       return 0;
     case WM_TIMER:
       if (w == 重绘定时器) 重绘节拍(窗口);
