@@ -6,6 +6,7 @@
 #include "app/app_context.h"
 #include "app/window_messenger_win.h"
 #include "log/title.h"
+#include "ui/input/find_field_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
 #include "ui/input/scrolling.h"
@@ -63,6 +64,7 @@ void 改尺寸(HWND 窗口) {
   RECT 区{};
   GetClientRect(窗口, &区);
   处理尺寸(*g装配.应用, *g装配.效果, 区.right, 区.bottom);
+  摆查找框(区.right);
 }
 
 }  // namespace
@@ -72,6 +74,7 @@ void 装配窗口过程(应用上下文& 应用, const 绘图资源& 资源, Win
   g装配.资源 = &资源;
   g装配.信使 = &信使;
   g装配.效果.emplace(应用, 信使);
+  设查找框字体(资源.字体);
 }
 
 界面效果& 窗口效果() { return *g装配.效果; }
@@ -122,6 +125,9 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case WM_MOUSEWHEEL:
       处理滚轮(应用, 效果, 高字(w));
+      return 0;
+    case 查找键消息:
+      处理查找框按键(环境, static_cast<uint32_t>(w), l != 0, 查找框文字());
       return 0;
     case 重绘消息:
       SetTimer(窗口, 重绘定时器, 重绘间隔毫秒, nullptr);

@@ -5,6 +5,7 @@
 #include "app/app_context.h"
 #include "common/text.h"
 #include "common/ui_effects.h"
+#include "ui/paint/find_bar.h"
 
 namespace judgelog {
 namespace {
@@ -57,6 +58,7 @@ void 画工具栏(绘图面& 面, 应用上下文& 应用, int32_t w) {
       画按钮(面, 暂停钮左, "暂停", false, 暂停钮常色);
     }
   }
+  画查找计数(面, 应用, w);
   面.填充({0, 工具栏底 - 1, w, 工具栏底}, 画刷::强调);
 }
 

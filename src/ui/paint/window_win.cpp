@@ -38,9 +38,9 @@ bool 起窗口(const 绘图资源& 资源, WNDPROC 过程, Win32信使& 信使) 
   类.lpszClassName = 窗口类名;
   if (RegisterClassExW(&类) == 0) return false;
 
-  HWND 窗口 =
-      CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()), WS_OVERLAPPEDWINDOW | WS_VSCROLL,
-                      CW_USEDEFAULT, CW_USEDEFAULT, 窗口宽, 窗口高, nullptr, nullptr, 实例, nullptr);
+  HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
+                              WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT, 窗口宽,
+                              窗口高, nullptr, nullptr, 实例, nullptr);
   if (窗口 == nullptr) return false;
   信使.设窗口(窗口);
   摆到右上(窗口);
