@@ -486,10 +486,10 @@ bool 查找框可见(HWND 窗口) {
   return 框 != nullptr && IsWindowVisible(框);
 }
 
-TEST_F(交互端到端, 查找跳到匹配并选中后可复制) {
-  // 100 numbered lines; L10 and L70 hold the text looked for.
+TEST_F(交互端到端, 查找框里回车与F3跳到匹配并选中后可复制) {
+  // 100 numbered lines; L10 and L80 hold the text looked for.
   std::string 批;
-  for (int i = 0; i < 100; ++i) 批 += 编号行消息(i, i == 10 || i == 70 ? " 查找目标" : "") + "\n";
+  for (int i = 0; i < 100; ++i) 批 += 编号行消息(i, i == 10 || i == 80 ? " 查找目标" : "") + "\n";
   ASSERT_TRUE(客户->写(批));
   ASSERT_TRUE(位置为(底(100), 100));
 
@@ -500,8 +500,8 @@ TEST_F(交互端到端, 查找跳到匹配并选中后可复制) {
   EXPECT_TRUE(位置为(底(100), 100));
   按键(VK_F3);  // wraps to L10, scrolled into view at the top row
   EXPECT_TRUE(位置为(10, 100));
-  按键(VK_F3, false, true);  // back to L70, which comes in at the bottom row
-  EXPECT_TRUE(位置为(70 - R + 1, 100));
+  按键(VK_F3, false, true);  // back to L80, which comes in at the bottom row
+  EXPECT_TRUE(位置为(80 - R + 1, 100));
   按键(VK_RETURN, false, true);  // and back again, wrapping before the first
   EXPECT_TRUE(位置为(10, 100));
   按键(VK_ESCAPE);
@@ -513,13 +513,13 @@ TEST_F(交互端到端, 查找跳到匹配并选中后可复制) {
   等待(300);
   EXPECT_TRUE(位置为(10, 105)) << "the view no longer follows the newest line";
   按键(VK_F3);  // F3 in the log view, with the last text
-  EXPECT_TRUE(位置为(70 - R + 1, 105));
+  EXPECT_TRUE(位置为(80 - R + 1, 105));
 
   按键(VK_ESCAPE);  // a second Escape: as before, back to the newest line
   EXPECT_TRUE(位置为(底(105), 105));
 }
 
-TEST_F(交互端到端, 窗口置顶切换扩展样式) {
+TEST_F(交互端到端, 窗口置顶切换WS_EX_TOPMOST) {
   auto 置顶 = [&] { return (GetWindowLongPtrW(窗口, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
   EXPECT_FALSE(置顶()) << "off at start";
   日志菜单选(10);
@@ -565,6 +565,14 @@ class 保存端到端 : public 交互端到端 {
     GetTempPathW(MAX_PATH, 临时);
     夹 = std::wstring(临时) + L"判断日志保存测试\\";
     CreateDirectoryW(夹.c_str(), nullptr);
+    删文件();
+  }
+  void TearDown() override {
+    删文件();
+    RemoveDirectoryW(夹.c_str());
+    交互端到端::TearDown();
+  }
+  void 删文件() {
     for (const wchar_t* 名 : {L"存.txt", L"存.jsonl"}) DeleteFileW((夹 + 名).c_str());
   }
   // Picks "保存日志…", types the path into the dialog's name field, saves.
@@ -577,12 +585,16 @@ class 保存端到端 : public 交互端到端 {
     按键(VK_HOME, false, true);  // the suggested name, selected, is replaced by typing
     打字(路径);
     按键(VK_RETURN);
-    ASSERT_TRUE(等到([&] { return 另存为窗口(查看->进程号()) == nullptr; }, 5000)) << "the dialog stayed open";
+    ASSERT_TRUE(等到([&] { return 另存为窗口(查看->进程号()) == nullptr; }, 10000)) << "the dialog stayed open";
+    // The dialog closes before the file is written; both take a moment under Wine.
+    ASSERT_TRUE(等到([&] { return GetFileAttributesW(路径.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000))
+        << "nothing saved";
+    等待(300);
   }
   std::wstring 夹;
 };
 
-TEST_F(保存端到端, 两种格式且会话重放得到同样的文本) {
+TEST_F(保存端到端, 存成txt与jsonl且会话重放得到同样的文本) {
   写(R"({"类型":"上下文","任务id":"S1","标题":"Orvessa 测试","品种":"ETHUSDT","开仓价差":1.5,"方向":"多","有开仓价差":true})");
   写(R"({"类型":"状态","任务id":"S1","已开":2,"上限":"8"})");
   std::string 批;

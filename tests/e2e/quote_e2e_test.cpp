@@ -203,7 +203,7 @@ std::string 毫秒前(int 秒) {
   return std::to_string(现在.count() - 秒 * 1000LL);
 }
 
-TEST(行情端到端, 一分钟前的报价变灰新报价恢复颜色) {
+TEST(行情端到端, 报价60秒前的腿变灰新报价恢复颜色) {
   const std::string 地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
   const std::string 密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
   if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
