@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/app_context.h"
-#include "app/window_messenger_win.h"
+#include "common/window_messenger_win.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/paint_win.h"
 
@@ -51,7 +51,7 @@ LRESULT CALLBACK 过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
   if (消息 == WM_PAINT) {
     PAINTSTRUCT ps{};
     HDC dc = BeginPaint(窗口, &ps);
-    绘制窗口(*g应用, *g资源, dc);
+    绘制窗口(g应用->绘制(), g应用->区, g应用->测量器, *g资源, dc);
     EndPaint(窗口, &ps);
     return 0;
   }
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
   for (const auto& [文, 色] : 片段) 行.片段.push_back(造片段(文, 色, &测量));
   行.类型 = 类_开仓 | 类_开仓成功;
   for (int i = 0; i < 200; ++i) 应用.日志.访问()->压入行(行);
-  应用.日志.访问()->活.顶端行 = 200 - 行数;
+  应用.日志.访问()->滚到(200 - 行数, 行数);
   行情快照 快照;
   快照.品种 = "BTCUSDT";
   快照.币安 = {"币安", 65012.5, 65013.1, 1.234, 2500.25, {}, true};

@@ -12,6 +12,7 @@
 #include "app/app_context.h"
 #include "app/line_framer.h"
 #include "app/message_router.h"
+#include "ui/layout/layout.h"
 
 namespace {
 
@@ -42,7 +43,9 @@ void 查不变式(日志状态& s, int32_t 客户区高) {
     for (size_t m = 1; m < 列.size(); ++m) 须(列[m - 1] < 列[m]);
     if (!列.empty()) 须(活.类起点[k] == 列.front());
   }
-  须(活.顶端行 >= 0 && 活.顶端行 <= 最大顶端(s.显示数(), 可视行数(客户区高)));
+  const int64_t 底 = 最大顶端(s.显示数(), 可视行数(客户区高));
+  须(活.视.顶端行() >= 0 && 活.视.顶端行() <= 底);
+  须(!活.视.贴底() || 活.视.顶端行() == 底);
   须(s.存档.size() <= 存档上限 && s.存档.count(s.当前任务id) == 0 && s.存档时刻.size() == s.存档.size());
   for (const auto& [id, 档] : s.存档) 须(档.环数 >= 0 && 档.环数 <= 环容量);
   for (int64_t j = 0; j < 活.环数; ++j)
@@ -70,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto s = 应用.日志.访问();
     s->类别筛选 = 筛 < 6 ? (int64_t{1} << 筛) : (筛 == 6 ? 0 : 3);
   }
-  if (开关 & 64) 应用.日志.设每类上限(100, 高);
+  if (开关 & 64) 应用.日志.设每类上限(100, 可视行数(高));
 
   行分帧器 帧([&](std::string_view 行) { 处理消息(应用, 行); });
   size_t i = 2;

@@ -5,6 +5,9 @@
 #include "common/view_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
+#include "ui/input/interaction.h"
+#include "ui/input/window_state.h"
+#include "ui/paint/paint_source.h"
 
 namespace judgelog {
 
@@ -21,8 +24,13 @@ struct 应用上下文 {
   暂停状态 暂停;
   选区状态 选区;
   查找状态 查找;
-  bool 置顶 = false;   // "窗口置顶": off at start, not remembered
+  窗口选项 选项;
   文本测量器* 测量器;  // may be null: no measuring context
+
+  // The parts that painting and input are handed.
+  绘制源 绘制() { return {日志, 行情, 暂停, 选区, 查找}; }
+  交互环境 交互(界面效果& 效果, 输入平台& 平台) { return {日志, 行情, 轮询, 区, 暂停, 选区, 效果, 平台, 查找, 选项}; }
+  窗口状态 窗口() { return {日志, 行情, 轮询, 区, 暂停, 选区, 查找, 选项, 重绘, 测量器}; }
 };
 
 }  // namespace judgelog

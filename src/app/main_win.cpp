@@ -7,13 +7,13 @@
 #include "app/app_context.h"
 #include "app/message_router.h"
 #include "app/pipe_server_win.h"
-#include "app/window_messenger_win.h"
+#include "app/window_win.h"
 #include "common/product_texts.h"
+#include "common/window_messenger_win.h"
 #include "quote/quote_poller.h"
 #include "ui/input/window_proc_win.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/gdi_text_measurer_win.h"
-#include "ui/paint/window_win.h"
 
 using namespace judgelog;
 
@@ -44,7 +44,7 @@ int main() {
   // context; the measurer serialises the two.
   static GDI文本测量器 测量器(资源.测量);
   static 应用上下文 应用(信使, &测量器);
-  装配窗口过程(应用, 资源, 信使);
+  装配窗口过程(应用.窗口(), 资源, 信使);
   if (!起窗口(资源, 窗口过程, 信使)) ExitProcess(1);
 
   std::thread([] { 起管道服务([](std::string_view 行) { 处理消息(应用, 行); }); }).detach();

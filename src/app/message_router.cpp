@@ -1,7 +1,7 @@
 #include "app/message_router.h"
 
 #include "app/app_context.h"
-#include "log/handlers.h"
+#include "app/handlers.h"
 #include "log/inbound_message.h"
 
 namespace judgelog {

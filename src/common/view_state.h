@@ -48,4 +48,9 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
+// Window options the log menu switches: UI thread only, not remembered.
+struct 窗口选项 {
+  bool 置顶 = false;
+};
+
 }  // namespace judgelog

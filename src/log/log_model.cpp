@@ -1,5 +1,6 @@
 #include "log/log_model.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -71,8 +72,7 @@ void 日志状态::清空日志() {
   // The ring's slots stay: 环数 = 0 hides them, and the next lines overwrite them.
   活.环头 = 0;
   活.环数 = 0;
-  活.顶端行 = 0;
-  活.贴底 = true;
+  活.视 = {};
   显示序.clear();
   活.上次类型 = 0;
   活.状态尾巴.clear();
@@ -92,12 +92,63 @@ void 日志状态::设上限已锁(int64_t n) {
   重建显示序();
 }
 
-void 日志模型::设每类上限(int64_t n, int32_t 客户区高) {
+void 日志模型::设每类上限(int64_t n, int64_t 可视) {
   if (n <= 0) return;
   auto 态 = 访问();
+  const int64_t 原顶序 = 态->顶端序();
   态->设上限已锁(n);
-  const int64_t 底 = 最大顶端(态->显示数(), 可视行数(客户区高));
-  if (态->活.顶端行 > 底) 态->活.顶端行 = 底;
+  态->保持视图(原顶序, 可视);
+}
+
+void 日志状态::设筛选(int64_t 值, int64_t 可视) {
+  类别筛选 = 值;
+  重建显示序();
+  跟随最新(可视);
+}
+
+int64_t 日志状态::底端(int64_t 可视) const { return 最大顶端(显示数(), 可视); }
+
+void 日志状态::跟随最新(int64_t 可视) {
+  活.视.顶_ = 底端(可视);
+  活.视.贴底_ = true;
+}
+
+void 日志状态::滚到(int64_t t, int64_t 可视) {
+  const int64_t 底 = 底端(可视);
+  活.视.顶_ = std::clamp<int64_t>(t, 0, 底);
+  活.视.贴底_ = 活.视.顶_ >= 底;
+}
+
+void 日志状态::停止跟随() { 活.视.贴底_ = false; }
+
+int64_t 日志状态::顶端序() const {
+  const int64_t p = 活.视.顶_;
+  if (p < 0 || p >= 显示数()) return -1;
+  return 活.下次序 - 活.环数 + 显示序[static_cast<size_t>(p)];
+}
+
+void 日志状态::保持视图(int64_t 原顶序, int64_t 可视, bool 可跟随) {
+  if (活.视.贴底_ && 可跟随) {
+    跟随最新(可视);
+    return;
+  }
+  if (原顶序 >= 0) {
+    // The ring holds consecutive numbers and the display order is ascending,
+    // so the line's position (or that of the next newer line, once it has
+    // left) is a binary search away.
+    const int64_t 偏 = 原顶序 - (活.下次序 - 活.环数);
+    const auto it = std::lower_bound(显示序.begin(), 显示序.end(), 偏);
+    活.视.顶_ = it - 显示序.begin();
+  }
+  滚到(活.视.顶_, 可视);
+}
+
+void 日志状态::夹紧视图(int64_t 可视) {
+  if (活.视.贴底_) {
+    跟随最新(可视);
+  } else {
+    滚到(活.视.顶_, 可视);
+  }
 }
 
 任务存档 日志状态::存现场() const { return 活; }
@@ -117,15 +168,13 @@ void 日志状态::修剪存档() {
   }
 }
 
-void 日志状态::复原现场(任务存档 档, int32_t 客户区高) {
+void 日志状态::复原现场(任务存档 档, int64_t 可视) {
   活 = std::move(档);
   重建显示序();
-  const int64_t 底 = 最大顶端(显示数(), 可视行数(客户区高));
-  if (活.顶端行 > 底) 活.顶端行 = 底;
-  if (活.顶端行 < 0) 活.顶端行 = 0;
+  夹紧视图(可视);
 }
 
-void 日志状态::切换任务(const std::string& id, int32_t 客户区高) {
+void 日志状态::切换任务(const std::string& id, int64_t 可视) {
   if (id == 当前任务id) return;
   if (!当前任务id.empty()) {
     存档.insert_or_assign(当前任务id, 存现场());
@@ -136,7 +185,7 @@ void 日志状态::切换任务(const std::string& id, int32_t 客户区高) {
     任务存档 档 = std::move(it->second);
     存档.erase(it);
     存档时刻.erase(id);
-    复原现场(std::move(档), 客户区高);
+    复原现场(std::move(档), 可视);
   } else {
     清空日志();
   }

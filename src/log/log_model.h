@@ -15,17 +15,28 @@
 namespace judgelog {
 
 inline constexpr int64_t 环容量 = 1000;
-inline constexpr int32_t 行高 = 21;
-inline constexpr int32_t 首行顶 = 58;
-inline constexpr int32_t 文字左距 = 8;
+
+// The top line (display position of the first visible row) and the follow
+// flag. Only the view operations of 日志状态 write them, so every path that
+// moves the view keeps the same rule: the view follows exactly when its top
+// line sits at the bottom position, except while a drag holds it.
+class 视图位置 {
+ public:
+  int64_t 顶端行() const { return 顶_; }
+  bool 贴底() const { return 贴底_; }
+
+ private:
+  friend struct 日志状态;
+  int64_t 顶_ = 0;
+  bool 贴底_ = true;
+};
 
 // The members of the live log state that a task archive saves.
 struct 现场 {
   std::array<行指针, 环容量> 环形{};
   int64_t 环头 = 0;
   int64_t 环数 = 0;
-  int64_t 顶端行 = 0;
-  bool 贴底 = true;
+  视图位置 视;
   std::string 状态尾巴;
   int64_t 上次类型 = 0;
   std::array<std::deque<int64_t>, 类别数> 类序s{};
@@ -65,7 +76,30 @@ struct 日志状态 {
   // Allocates nothing once the display order has grown to the ring's size.
   void 重建显示序();
   void 清空日志();
-  void 设上限已锁(int64_t n);  // 设每类上限 without taking the lock; no clamping of the top line
+  void 设上限已锁(int64_t n);  // 设每类上限 without taking the lock; the view is the caller's
+  // Shows only the lines of this filter value and follows the newest of them.
+  void 设筛选(int64_t 值, int64_t 可视);
+
+  // The view operations, the only writers of the top line and follow flag.
+  // 可视 is the number of visible rows.
+  int64_t 底端(int64_t 可视) const;
+  // Moves to the bottom position and follows.
+  void 跟随最新(int64_t 可视);
+  // A user's move: t clamped to 0 .. bottom; follows exactly at the bottom.
+  void 滚到(int64_t t, int64_t 可视);
+  // A drag holds the view where it is until a user action moves it.
+  void 停止跟随();
+  // Number of the line at the top, or -1 on an empty display. Taken before
+  // the display order changes, it lets 保持视图 keep that line on top.
+  int64_t 顶端序() const;
+  // After the display order changed (a push, a cap change): a following view
+  // goes to the bottom when it may; any other keeps the line numbered 原顶序
+  // on top, or the oldest line still shown once that one has left.
+  void 保持视图(int64_t 原顶序, int64_t 可视, bool 可跟随 = true);
+  // After the visible rows or the log changed under the view (a resize, a
+  // task brought back): a following view goes to the bottom, any other is
+  // clamped to it.
+  void 夹紧视图(int64_t 可视);
 
   // True when a message with this task id belongs to another task: a
   // non-empty id that differs, byte for byte, from the current one.
@@ -76,19 +110,15 @@ struct 日志状态 {
   // task's), and making an archive live again.
   任务存档 存现场() const;
   void 修剪存档();
-  void 复原现场(任务存档 档, int32_t 客户区高);
+  void 复原现场(任务存档 档, int64_t 可视);
   // Saves the live task (if any), trims, brings back id's archive or starts empty.
-  void 切换任务(const std::string& id, int32_t 客户区高);
+  void 切换任务(const std::string& id, int64_t 可视);
 };
 
 // Category index of a filter value, or -1 when it is none of the six bits.
 int 类下标(int64_t f);
 
-// Visible rows for a client height, and the bottom position.
-inline int64_t 可视行数(int32_t 客户区高) {
-  const int64_t h = static_cast<int64_t>(客户区高) - 64;
-  return h < 行高 ? 1 : h / 行高;
-}
+// The bottom position: the top line at which the newest line is the last visible row.
 inline int64_t 最大顶端(int64_t 显示数, int64_t 可视) { return 显示数 > 可视 ? 显示数 - 可视 : 0; }
 
 // Holds the log lock while it lives.
@@ -106,8 +136,8 @@ class 日志访问 {
 class 日志模型 {
  public:
   日志访问 访问() { return 日志访问(锁_, 态_); }
-  // Takes the lock itself; n <= 0 is ignored. Clamps the top line.
-  void 设每类上限(int64_t n, int32_t 客户区高);
+  // Takes the lock itself; n <= 0 is ignored. Keeps the view on its line.
+  void 设每类上限(int64_t n, int64_t 可视);
 
  private:
   std::mutex 锁_;

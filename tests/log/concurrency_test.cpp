@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "intake_test_util.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 namespace {
@@ -36,7 +37,7 @@ TEST(并发, 管道线程压入时界面线程读可见行) {
       const int64_t n = s->显示数();
       const int64_t rows = 可视行数(a.应用.区.客户区高());
       if (轮 % 50 == 0) s->类别筛选 = s->类别筛选 == 0 ? 类_过滤 : 0, s->重建显示序();
-      const int64_t top = std::min(s->活.顶端行, 最大顶端(n, rows));
+      const int64_t top = std::min(s->活.视.顶端行(), 最大顶端(n, rows));
       for (int64_t p = top; p < n && p < top + rows; ++p) 可见.push_back(s->取显示行(p));
     }
     // Lines are immutable: painting reads them after the lock is released.

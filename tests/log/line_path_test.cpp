@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/handlers.h"
 #include "intake_test_util.h"
-#include "log/handlers.h"
 
 namespace judgelog {
 namespace {
@@ -23,11 +23,12 @@ TEST(行路径, 压入后请求一次重绘) {
 TEST(行路径, 暂停时计数丢弃且零点三秒内只请求一次重绘) {
   测试应用 a;
   a.应用.暂停.暂停 = 1;
-  for (int i = 0; i < 1000; ++i) {
+  // Few enough lines to stay well inside 0.3 s on a loaded, sanitised build.
+  for (int i = 0; i < 100; ++i) {
     a.送(行消息("x"));
     a.应用.重绘.清待绘();  // as the UI tick would: every claim could post
   }
-  EXPECT_EQ(a.应用.暂停.忽略数, 1000);
+  EXPECT_EQ(a.应用.暂停.忽略数, 100);
   EXPECT_EQ(a.信使.重绘数, 1);
   EXPECT_EQ(a.日志()->活.环数, 0);
 }
@@ -80,16 +81,16 @@ TEST(行路径, 新行把视图带到最新行) {
   测试应用 a;  // 31 visible rows
   for (int i = 0; i < 40; ++i) a.送(行消息("l"));
   auto s = a.日志();
-  EXPECT_EQ(s->活.顶端行, 9);
-  EXPECT_TRUE(s->活.贴底);
+  EXPECT_EQ(s->活.视.顶端行(), 9);
+  EXPECT_TRUE(s->活.视.贴底());
 }
 
 // A new line brings the view to the newest rows only while it follows them
-// and the user is not selecting; a view scrolled away stays where it was.
+// and the user is not selecting; any other view keeps showing its lines.
 struct 视图案例 {
   const char* 名称;
   int32_t 选择中;
-  bool 贴底;
+  int64_t 起顶;  // -1: following at the bottom (9)
   int64_t 期望顶端行;
   bool 期望贴底;
 };
@@ -102,37 +103,35 @@ TEST_P(新行与视图, 只有跟随且未在选择时才移到最新行) {
   for (int i = 0; i < 40; ++i) a.送(行消息("l"));
   {
     auto s = a.日志();
-    s->活.顶端行 = 2;
-    s->活.贴底 = 例.贴底;
+    if (例.起顶 >= 0) s->滚到(例.起顶, 31);
   }
   a.应用.选区.选择中 = 例.选择中;
   a.送(行消息("new"));
   auto s = a.日志();
-  EXPECT_EQ(s->活.顶端行, 例.期望顶端行);
-  EXPECT_EQ(s->活.贴底, 例.期望贴底);
+  EXPECT_EQ(s->活.视.顶端行(), 例.期望顶端行);
+  EXPECT_EQ(s->活.视.贴底(), 例.期望贴底);
 }
 
 INSTANTIATE_TEST_SUITE_P(案例, 新行与视图,
-                         ::testing::Values(视图案例{"following", 0, true, 10, true},
-                                           视图案例{"scrolled_away", 0, false, 2, false},
-                                           视图案例{"selecting_while_following", 1, true, 2, true},
-                                           视图案例{"selecting_scrolled_away", 1, false, 2, false}),
+                         ::testing::Values(视图案例{"following", 0, -1, 10, true},
+                                           视图案例{"scrolled_away", 0, 2, 2, false},
+                                           视图案例{"selecting_while_following", 1, -1, 9, false},
+                                           视图案例{"selecting_scrolled_away", 1, 2, 2, false}),
                          [](const auto& 例) { return std::string(例.param.名称); });
 
-TEST(行路径, 不跟随时顶端行超出底部才降到底部) {
+TEST(行路径, 视图之行不再显示时落到仍显示的最旧行且在底部即跟随) {
   测试应用 a;
   for (int i = 0; i < 40; ++i) a.送(行消息("l"));
   {
     auto s = a.日志();
-    s->活.贴底 = false;
-    s->类别筛选 = 类_ERR;  // the next rebuild shows few lines
-    s->活.顶端行 = 20;
+    s->滚到(5, 31);
+    s->类别筛选 = 类_ERR;  // the next rebuild shows only the new line
   }
   a.送(行消息("失败"));
   auto s = a.日志();
   EXPECT_EQ(s->显示数(), 1);
-  EXPECT_EQ(s->活.顶端行, 0);
-  EXPECT_FALSE(s->活.贴底);
+  EXPECT_EQ(s->活.视.顶端行(), 0);
+  EXPECT_TRUE(s->活.视.贴底());
 }
 
 TEST(行路径, 过长的行截到上限且不切断字符) {

@@ -116,15 +116,15 @@ TEST(日志环, 清空后下一行序为零且上限筛选不变) {
   for (int i = 0; i < 5; ++i) s.压入行(类行(类_开仓));
   s.活.状态尾巴 = "已开 1";
   s.活.上次类型 = 1;
-  s.活.顶端行 = 3;
-  s.活.贴底 = false;
+  s.滚到(3, 1);
+  ASSERT_FALSE(s.活.视.贴底());
   s.清空日志();
   EXPECT_EQ(s.活.环数, 0);
   EXPECT_EQ(s.显示数(), 0);
   EXPECT_EQ(s.活.上次类型, 0);
   EXPECT_TRUE(s.活.状态尾巴.empty());
-  EXPECT_EQ(s.活.顶端行, 0);
-  EXPECT_TRUE(s.活.贴底);
+  EXPECT_EQ(s.活.视.顶端行(), 0);
+  EXPECT_TRUE(s.活.视.贴底());
   EXPECT_TRUE(s.活.类序s[0].empty());
   EXPECT_EQ(s.活.类起点[0], 0);
   EXPECT_EQ(s.每类上限, 100);
@@ -158,34 +158,10 @@ TEST(类下标, 六个类位之外为负一) {
   EXPECT_EQ(类下标(-1), -1);
 }
 
-TEST(可视行数, 客户区高的边界) {
-  EXPECT_EQ(可视行数(0), 1);
-  EXPECT_EQ(可视行数(84), 1);
-  EXPECT_EQ(可视行数(85), 1);
-  EXPECT_EQ(可视行数(105), 1);
-  EXPECT_EQ(可视行数(106), 2);
-  EXPECT_EQ(可视行数(720), 31);
+TEST(最大顶端, 行数不超过可视行时为零) {
   EXPECT_EQ(最大顶端(10, 31), 0);
   EXPECT_EQ(最大顶端(31, 31), 0);
   EXPECT_EQ(最大顶端(40, 31), 9);
-}
-
-TEST(设每类上限, 顶端行超出底部时降到底部贴底不变) {
-  日志模型 m;
-  {
-    auto s = m.访问();
-    s->类别筛选 = 类_ERR;
-    for (int i = 0; i < 100; ++i) s->压入行(类行(类_ERR));
-    s->设上限已锁(100);
-    for (int i = 0; i < 100; ++i) s->压入行(类行(类_ERR));
-    s->活.顶端行 = 69;  // the bottom of 100 lines with 31 rows
-    s->活.贴底 = false;
-  }
-  m.设每类上限(50, 720);
-  auto s = m.访问();
-  EXPECT_EQ(s->显示数(), 50);
-  EXPECT_EQ(s->活.顶端行, 19);
-  EXPECT_FALSE(s->活.贴底);
 }
 
 // The display order, rebuilt literally: every ring line, a bit test and a

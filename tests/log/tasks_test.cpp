@@ -27,8 +27,7 @@ TEST(任务切换, A到B再回A时一切如故) {
   现场 之前;
   {
     auto s = a.日志();
-    s->活.顶端行 = 5;
-    s->活.贴底 = false;
+    s->滚到(5, 31);
     之前 = s->活;
   }
   a.送(上下文消息("B"));
@@ -47,8 +46,8 @@ TEST(任务切换, A到B再回A时一切如故) {
   EXPECT_EQ(s->活.环数, 之前.环数);
   EXPECT_EQ(s->活.环头, 之前.环头);
   EXPECT_EQ(s->活.环形, 之前.环形);  // the same lines, shared
-  EXPECT_EQ(s->活.顶端行, 5);
-  EXPECT_FALSE(s->活.贴底);
+  EXPECT_EQ(s->活.视.顶端行(), 5);
+  EXPECT_FALSE(s->活.视.贴底());
   EXPECT_EQ(s->活.状态尾巴, "已开 3 / 10");
   EXPECT_EQ(s->活.上次类型, 1);
   EXPECT_EQ(s->活.类序s, 之前.类序s);
@@ -194,12 +193,13 @@ TEST(任务切换, 复原时顶端行落回范围) {
   测试应用 a;
   a.送(上下文消息("A"));
   for (int i = 0; i < 40; ++i) a.送(行消息("x"));
-  a.日志()->活.顶端行 = 9;
+  a.日志()->滚到(5, 31);
   a.送(上下文消息("B"));
   a.应用.区.高 = 400;           // 16 rows: the bottom is now 24
   a.日志()->类别筛选 = 类_ERR;  // nothing shows: the bottom is 0
   a.送(上下文消息("A"));
-  EXPECT_EQ(a.日志()->活.顶端行, 0);
+  EXPECT_EQ(a.日志()->活.视.顶端行(), 0);
+  EXPECT_TRUE(a.日志()->活.视.贴底());  // brought back at the bottom: it follows
 }
 
 TEST(清空, 清空保留任务和标题的状态文本) {

@@ -4,8 +4,8 @@
 
 #include "input_fixture.h"
 #include "ui/input/input_commands.h"
-#include "ui/input/selection.h"
 #include "ui/input/selection_actions.h"
+#include "ui/layout/hit_test.h"
 
 namespace judgelog::test {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(查找, 回车F3与Shift逐个选中并滚到可见且不再贴底) {
     EXPECT_FALSE(贴底());
     EXPECT_EQ(应用.查找.计数文, e.计数);
   }
-  EXPECT_EQ(取选中文本(应用), "L3") << "Ctrl+C copies exactly the match";
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "L3") << "Ctrl+C copies exactly the match";
 }
 
 TEST_F(查找, 无匹配时只显示无匹配) {

@@ -16,6 +16,7 @@
 #include "support/fakes.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/interaction.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog::test {
 
@@ -103,19 +104,22 @@ class 交互夹具 : public ::testing::Test {
     for (int64_t i = 0; i < n; ++i) 行们.push_back(行({段("L" + std::to_string(i))}));
     放行(行们);
   }
+  // Through the view operations: a view follows exactly at the bottom, unless
+  // a drag stopped it there.
   void 设顶(int64_t 顶, bool 贴底) {
     auto 态 = 应用.日志.访问();
-    态->活.顶端行 = 顶;
-    态->活.贴底 = 贴底;
+    态->滚到(顶, 可视行数(应用.区.客户区高()));
+    if (!贴底) 态->停止跟随();
+    ASSERT_EQ(态->活.视.贴底(), 贴底) << "a view scrolled to " << 顶 << " cannot follow";
   }
-  int64_t 顶() { return 应用.日志.访问()->活.顶端行; }
-  bool 贴底() { return 应用.日志.访问()->活.贴底; }
+  int64_t 顶() { return 应用.日志.访问()->活.视.顶端行(); }
+  bool 贴底() { return 应用.日志.访问()->活.视.贴底(); }
 
   计数信使 信使;
   应用上下文 应用{信使, nullptr};
   记录效果 效果;
   记录平台 平台;
-  交互环境 环境{应用, 效果, 平台};
+  交互环境 环境{应用.交互(效果, 平台)};
 };
 
 }  // namespace judgelog::test

@@ -2,6 +2,7 @@
 #include "input_fixture.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
+#include "ui/input/toolbar_clicks.h"
 
 namespace judgelog::test {
 namespace {
@@ -71,27 +72,23 @@ TEST_F(输入, 滚动键经由按键表) {
 }
 
 TEST_F(输入, 左键按下按区域分派) {
+  // Button 1 ("开仓") spans x 94 .. 173; no button starts left of x 8.
   struct 例 {
     const char* 名;
-    int32_t y;
-    bool 工具栏接手;
-    bool 问工具栏;
+    int32_t x, y;
+    int64_t 筛选;
     bool 开始拖动;
   } 例们[] = {
-      {"行情条顶", 0, false, false, false},    {"行情条", 10, false, false, false},
-      {"行情条底行", 21, false, false, false}, {"工具栏按钮", 30, true, true, false},
-      {"工具栏空处", 30, false, true, true},   {"日志区", 100, false, true, true},
-      {"窗口之上", -1, false, true, true},
+      {"行情条顶", 100, 0, 0, false},    {"行情条", 100, 10, 0, false},  {"行情条底行", 100, 21, 0, false},
+      {"工具栏按钮", 100, 30, 1, false}, {"工具栏空处", 7, 30, 0, true}, {"日志区", 100, 100, 0, true},
+      {"窗口之上", 100, -1, 0, true},
   };
   for (const auto& e : 例们) {
+    切筛选(环境, 0);
     应用.选区.捕获 = false;
     平台.调用.clear();
-    bool 问了 = false;
-    处理左键按下(环境, 8, e.y, [&](int32_t, int32_t) {
-      问了 = true;
-      return e.工具栏接手;
-    });
-    EXPECT_EQ(问了, e.问工具栏) << e.名;
+    处理左键按下(环境, e.x, e.y);
+    EXPECT_EQ(应用.日志.访问()->类别筛选, e.筛选) << e.名;
     EXPECT_EQ(应用.选区.捕获, e.开始拖动) << e.名;
     EXPECT_EQ(平台.调用.size(), e.开始拖动 ? 1u : 0u) << e.名;
   }
@@ -99,7 +96,7 @@ TEST_F(输入, 左键按下按区域分派) {
 
 TEST_F(输入, 工具栏空处按下选中首个可视行) {
   设顶(7, false);
-  处理左键按下(环境, 8, 30, [](int32_t, int32_t) { return false; });
+  处理左键按下(环境, 7, 30);
   EXPECT_EQ(应用.选区.锚, (选点{7, 0, 0}));
 }
 

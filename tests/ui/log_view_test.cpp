@@ -25,7 +25,7 @@ class 日志区 : public 绘制夹具 {
   void SetUp() override { 应用.区.高.store(64 + 21 * 5); }
   void 画(int32_t w = 960) {
     面.记录们.clear();
-    画日志区(面, 应用, w, 应用.区.高.load());
+    画日志区(面, 应用.绘制(), w, 应用.区.高.load());
   }
   // Lines "L0", "L1", ... each one segment.
   void 压编号行(int n) {
@@ -114,8 +114,9 @@ TEST_F(日志区, 从顶端行起画) {
 }
 
 TEST_F(日志区, 顶端行超出显示序时什么也不画) {
-  压编号行(3);
+  压编号行(10);
   设顶(7);
+  应用.日志.访问()->显示序.resize(3);  // as a reader between two holds of the lock could see it
   画();
   EXPECT_TRUE(面.记录们.empty());
 }
@@ -262,7 +263,7 @@ TEST(画客户区, 先铺背景再画行情条工具栏和日志) {
   test::定宽测量器 测(10);
   应用上下文 应用(信使, &测);
   记录面 面(&测);
-  画客户区(面, 应用, 960, 700);
+  画客户区(面, 应用.绘制(), 960, 700);
   ASSERT_GE(面.记录们.size(), 3u);
   EXPECT_EQ(面.记录们[0].区, (矩形{0, 0, 960, 700}));
   EXPECT_EQ(面.记录们[0].刷, 画刷::背景);

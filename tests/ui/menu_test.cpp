@@ -38,7 +38,7 @@ class 菜单 : public 交互夹具 {
 };
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
-  const std::vector<菜单项> 项 = 日志菜单项(应用);
+  const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
   ASSERT_EQ(项.size(), 13u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
@@ -69,12 +69,12 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
               {100, "每类保留 100 条（滚动）"}};
   for (const auto& e : 例们) {
     应用.日志.访问()->每类上限 = e.上限;
-    EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{e.勾})) << e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾})) << e.上限;
   }
 }
 
 TEST_F(菜单, 行情菜单的项与勾选) {
-  const std::vector<菜单项> 项 = 行情菜单项(应用);
+  const std::vector<菜单项> 项 = 行情菜单项(应用.轮询);
   std::vector<std::string> 文;
   for (const auto& i : 项) 文.push_back(i.文);
   EXPECT_EQ(文, (std::vector<std::string>{"10 毫秒", "20 毫秒", "50 毫秒", "100 毫秒", "200 毫秒", "", "暂停刷新",
@@ -88,7 +88,7 @@ TEST_F(菜单, 行情菜单的项与勾选) {
 
   应用.轮询.间隔毫秒 = 30;  // not one of the choices: nothing marked
   应用.轮询.暂停 = 1;
-  EXPECT_EQ(勾选项(行情菜单项(应用)), (std::vector<std::string>{"暂停刷新"}));
+  EXPECT_EQ(勾选项(行情菜单项(应用.轮询)), (std::vector<std::string>{"暂停刷新"}));
 }
 
 TEST_F(菜单, 行情菜单动作设值并唤醒行情且重绘) {
@@ -174,8 +174,8 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
   auto 态 = 应用.日志.访问();
   EXPECT_EQ(态->显示数(), 0);
   EXPECT_EQ(态->活.环数, 0);
-  EXPECT_EQ(态->活.顶端行, 0);
-  EXPECT_TRUE(态->活.贴底);
+  EXPECT_EQ(态->活.视.顶端行(), 0);
+  EXPECT_TRUE(态->活.视.贴底());
   EXPECT_EQ(态->活.状态尾巴, "");
   EXPECT_EQ(态->活.下次序, 0);
   EXPECT_EQ(态->每类上限, 100);
@@ -189,7 +189,7 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
 TEST_F(菜单, 每类上限项改上限并刷新) {
   日志菜单选(1007);
   EXPECT_EQ(应用.日志.访问()->每类上限, 100);
-  EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
   日志菜单选(1006);
   EXPECT_EQ(应用.日志.访问()->每类上限, 50);
   EXPECT_EQ(效果.滚动条数, 2);
@@ -197,12 +197,12 @@ TEST_F(菜单, 每类上限项改上限并刷新) {
 }
 
 TEST_F(菜单, 窗口置顶来回切换且带勾) {
-  EXPECT_FALSE(应用.置顶) << "off at start";
+  EXPECT_FALSE(应用.选项.置顶) << "off at start";
   日志菜单选(命令_窗口置顶);
-  EXPECT_TRUE(应用.置顶);
-  EXPECT_EQ(勾选项(日志菜单项(应用)), (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶"}));
+  EXPECT_TRUE(应用.选项.置顶);
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶"}));
   日志菜单选(命令_窗口置顶);
-  EXPECT_FALSE(应用.置顶);
+  EXPECT_FALSE(应用.选项.置顶);
   EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "置顶", "菜单", "取消置顶"}));
 }
 
@@ -222,6 +222,7 @@ class 保存菜单 : public 菜单 {
     应用.日志.访问()->当前任务id = "T1";
   }
   void TearDown() override { std::filesystem::remove_all(夹); }
+  std::string 内容(保存格式 格式) { return 保存内容(应用.日志, 应用.行情, 格式); }
   std::filesystem::path 夹;
 };
 
@@ -238,9 +239,9 @@ TEST_F(保存菜单, 按所选扩展名写两种格式) {
   平台.保存到 = 夹 / "a.jsonl";
   日志菜单选(命令_保存日志);
   EXPECT_TRUE(平台.错误们.empty());
-  EXPECT_EQ(std::filesystem::file_size(夹 / "a.txt"), 保存内容(应用, 保存格式::文本).size());
-  EXPECT_EQ(std::filesystem::file_size(夹 / "a.jsonl"), 保存内容(应用, 保存格式::会话).size());
-  EXPECT_NE(保存内容(应用, 保存格式::文本), 保存内容(应用, 保存格式::会话));
+  EXPECT_EQ(std::filesystem::file_size(夹 / "a.txt"), 内容(保存格式::文本).size());
+  EXPECT_EQ(std::filesystem::file_size(夹 / "a.jsonl"), 内容(保存格式::会话).size());
+  EXPECT_NE(内容(保存格式::文本), 内容(保存格式::会话));
 }
 
 TEST_F(保存菜单, 失败时报原因且不改别的) {

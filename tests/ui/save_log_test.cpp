@@ -74,7 +74,7 @@ TEST(保存会话, 重放进新查看器得到同样的行标题与任务) {
     态->类别筛选 = 类_ERR;  // the session holds every line whatever the filter
     态->重建显示序();
   }
-  const std::string 会话 = 保存内容(甲.应用, 保存格式::会话);
+  const std::string 会话 = 保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::会话);
 
   EXPECT_EQ(会话.find("sekrit-pw"), std::string::npos) << "a saved file never carries the cache password";
   EXPECT_EQ(会话.find("缓存密码"), std::string::npos);
@@ -116,7 +116,7 @@ TEST(保存会话, 状态文字经会话原样回来) {
     甲.送(test::上下文消息("T", "Orvessa ETH"));
     甲.送(test::状态消息(e.已开, e.上限, "T"));
     测试应用 乙;
-    重放(保存内容(甲.应用, 保存格式::会话), 乙);
+    重放(保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::会话), 乙);
     EXPECT_EQ(乙.日志()->活.状态尾巴, 甲.日志()->活.状态尾巴);
     EXPECT_EQ(拼标题(*乙.日志()), 拼标题(*甲.日志()));
   }
@@ -125,7 +125,7 @@ TEST(保存会话, 状态文字经会话原样回来) {
 TEST(保存会话, 环满后从最旧的一行起且没有任务也能重放) {
   测试应用 甲;
   for (int i = 0; i < 环容量 + 5; ++i) 甲.送(test::行消息("[开仓] line " + std::to_string(i)));
-  const std::string 会话 = 保存内容(甲.应用, 保存格式::会话);
+  const std::string 会话 = 保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::会话);
   EXPECT_NE(会话.find("line 5\""), std::string::npos);
   EXPECT_EQ(会话.find("line 4\""), std::string::npos);
   测试应用 乙;
@@ -135,18 +135,18 @@ TEST(保存会话, 环满后从最旧的一行起且没有任务也能重放) {
 
 TEST(保存文本, 与复制全部相同且每行以CRLF结尾) {
   测试应用 甲;
-  EXPECT_EQ(保存内容(甲.应用, 保存格式::文本), "") << "an empty log saves an empty file";
+  EXPECT_EQ(保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::文本), "") << "an empty log saves an empty file";
   甲.送(test::行消息(std::vector<std::string>{"[开仓] 甲", " 乙"}));
   甲.送(test::行消息("[平仓] 丙"));
   甲.送(test::行消息("[开仓] 丁"));
-  EXPECT_EQ(保存内容(甲.应用, 保存格式::文本), "[开仓] 甲 乙\r\n[平仓] 丙\r\n[开仓] 丁\r\n");
+  EXPECT_EQ(保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::文本), "[开仓] 甲 乙\r\n[平仓] 丙\r\n[开仓] 丁\r\n");
   {
     auto 态 = 甲.日志();
     态->类别筛选 = 类_开仓;
     态->重建显示序();
   }
-  const std::string 文 = 保存内容(甲.应用, 保存格式::文本);
-  EXPECT_EQ(文, 取全部文本(甲.应用) + "\r\n");
+  const std::string 文 = 保存内容(甲.应用.日志, 甲.应用.行情, 保存格式::文本);
+  EXPECT_EQ(文, 取全部文本(甲.应用.日志) + "\r\n");
   EXPECT_EQ(文, "[开仓] 甲 乙\r\n[开仓] 丁\r\n");
   EXPECT_NE(文.substr(0, 3), "\xEF\xBB\xBF");
 }

@@ -3,6 +3,7 @@
 
 #include "input_fixture.h"
 #include "ui/input/selection_actions.h"
+#include "ui/layout/hit_test.h"
 
 namespace judgelog::test {
 namespace {
@@ -127,15 +128,15 @@ TEST_F(选择, 命中按行与钳位) {
       {"字中间", 8 + 15, 60, {10, 0, 1}},
   };
   for (const auto& e : 例们) {
-    const 命中结果 r = 命中(应用, e.x, e.y);
+    const 命中结果 r = 命中(应用.日志, 可视行数(应用.区.客户区高()), e.x, e.y);
     EXPECT_TRUE(r.成) << e.名;
     EXPECT_EQ(r.点, e.期望) << e.名;
   }
   // Rows below the display order clamp to its last line.
   放编号行(12);
-  EXPECT_EQ(命中(应用, 8, 5000).点, (选点{11, 0, 0}));
+  EXPECT_EQ(命中(应用.日志, 可视行数(应用.区.客户区高()), 8, 5000).点, (选点{11, 0, 0}));
   放行({});
-  EXPECT_FALSE(命中(应用, 8, 60).成);
+  EXPECT_FALSE(命中(应用.日志, 可视行数(应用.区.客户区高()), 8, 60).成);
 }
 
 // Lines 2..4 of the example: two segments each.
@@ -160,30 +161,30 @@ class 三行选择 : public 交互夹具 {
 TEST_F(三行选择, 前后两个方向复制同一段文本) {
   const std::string 期望 = "de2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vw";
   选({2, 0, 3}, {4, 1, 2});
-  EXPECT_EQ(取选中文本(应用), 期望);
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), 期望);
   选({4, 1, 2}, {2, 0, 3});
-  EXPECT_EQ(取选中文本(应用), 期望);
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), 期望);
 }
 
 TEST_F(三行选择, 段内选区无换行且无选区时为空) {
   选({1, 1, 1}, {1, 1, 4});
-  EXPECT_EQ(取选中文本(应用), "wxy");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "wxy");
   选({1, 1, 1}, {1, 1, 1});
-  EXPECT_EQ(取选中文本(应用), "");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "");
 }
 
 TEST_F(三行选择, 过期位置不越界) {
   // An end beyond the display order is cut at its last line, with the end
   // point's own segment and unit; a start beyond it gives nothing.
   选({4, 1, 3}, {40, 0, 2});
-  EXPECT_EQ(取选中文本(应用), "yz4\r\nab");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "yz4\r\nab");
   选({40, 0, 0}, {41, 0, 2});
-  EXPECT_EQ(取选中文本(应用), "");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "");
 }
 
 TEST_F(三行选择, 新行挤出最旧行后同一选点复制更新的行) {
   选({0, 0, 0}, {1, 0, 6});
-  EXPECT_EQ(取选中文本(应用), "abcde0vwxyz0\r\nabcde1");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "abcde0vwxyz0\r\nabcde1");
   {
     // Oldest line leaves the ring: display positions now name the next lines.
     auto 态 = 应用.日志.访问();
@@ -191,30 +192,30 @@ TEST_F(三行选择, 新行挤出最旧行后同一选点复制更新的行) {
     态->活.环数 = 5;
     态->显示序 = {0, 1, 2, 3, 4};
   }
-  EXPECT_EQ(取选中文本(应用), "abcde1vwxyz1\r\nabcde2");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "abcde1vwxyz1\r\nabcde2");
 }
 
 TEST_F(三行选择, 复制全部只含筛选显示的行) {
-  EXPECT_EQ(取全部文本(应用),
+  EXPECT_EQ(取全部文本(应用.日志),
             "abcde0vwxyz0\r\nabcde1vwxyz1\r\nabcde2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vwxyz4\r\nabcde5vwxyz5");
   应用.日志.访问()->显示序 = {1, 4};
-  EXPECT_EQ(取全部文本(应用), "abcde1vwxyz1\r\nabcde4vwxyz4");
+  EXPECT_EQ(取全部文本(应用.日志), "abcde1vwxyz1\r\nabcde4vwxyz4");
   应用.日志.访问()->显示序.clear();
-  EXPECT_EQ(取全部文本(应用), "");
+  EXPECT_EQ(取全部文本(应用.日志), "");
 }
 
 TEST_F(选择, 全选三行锚在起点光标在最新行末且顶端不动) {
   设高(高度(2));
   放行({行({段("a")}), 行({段("bb")}), 行({段("c"), 段("12345")})});
-  设顶(0, true);
-  全选日志(应用, 效果);
+  设顶(0, false);
+  全选日志(环境);
   EXPECT_EQ(应用.选区.锚, (选点{0, 0, 0}));
   EXPECT_EQ(应用.选区.光标, (选点{2, 1, 5}));
   EXPECT_TRUE(应用.选区.激活);
   EXPECT_FALSE(贴底());
   EXPECT_EQ(顶(), 0);
   EXPECT_EQ(效果.重绘数, 1);
-  EXPECT_EQ(取选中文本(应用), "a\r\nbb\r\nc12345");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "a\r\nbb\r\nc12345");
 }
 
 TEST_F(选择, 空显示全选清除选区并回到最新) {
@@ -222,7 +223,7 @@ TEST_F(选择, 空显示全选清除选区并回到最新) {
   放行({});
   应用.选区.激活 = true;
   设顶(0, false);
-  全选日志(应用, 效果);
+  全选日志(环境);
   EXPECT_FALSE(应用.选区.激活);
   EXPECT_TRUE(贴底());
 }
@@ -247,7 +248,7 @@ TEST_F(选择, 拖动三步) {
   拖动移动(环境, 8, 60);
   EXPECT_FALSE(应用.选区.激活);
   拖动移动(环境, 8 + 20, 60 + 21);
-  EXPECT_EQ(取选中文本(应用), "L20\r\nL2");
+  EXPECT_EQ(取选中文本(应用.日志, 应用.选区), "L20\r\nL2");
 
   拖动松开(环境);
   EXPECT_EQ(平台.调用.back(), "释放捕获");

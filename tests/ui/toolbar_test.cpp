@@ -30,7 +30,7 @@ class 工具栏 : public 绘制夹具 {
   int64_t 筛选() { return 应用.日志.访问()->类别筛选; }
   void 画(int32_t w) {
     面.记录们.clear();
-    画工具栏(面, 应用, w);
+    画工具栏(面, 应用.绘制(), w);
   }
 };
 
@@ -112,7 +112,7 @@ TEST_F(工具栏, 窄窗暂停时也不画暂停说明) {
 }
 
 TEST_F(工具栏, 暂停时显示继续和忽略条数切换后归零) {
-  切暂停(应用, 效果);
+  切暂停(应用.暂停, 效果);
   应用.暂停.忽略数.store(3);
   画(960);
   auto 字 = test::读文块(面, 29);
@@ -121,13 +121,13 @@ TEST_F(工具栏, 暂停时显示继续和忽略条数切换后归零) {
   EXPECT_EQ(字[8], (文块{696, "已暂停 · 忽略 3 条", 0x24BFFB}));
   EXPECT_EQ(test::读填块(面, 26, 27).back(), (填块{{610, 26, 690, 48}, 画刷::强调}));
 
-  切暂停(应用, 效果);
+  切暂停(应用.暂停, 效果);
   画(960);
   字 = test::读文块(面, 29);
   ASSERT_EQ(字.size(), 8u);
   EXPECT_EQ(字[7], (文块{640, "暂停", 0xC8C8C8}));
 
-  切暂停(应用, 效果);
+  切暂停(应用.暂停, 效果);
   画(960);
   字 = test::读文块(面, 29);
   ASSERT_EQ(字.size(), 9u);
@@ -137,13 +137,13 @@ TEST_F(工具栏, 暂停时显示继续和忽略条数切换后归零) {
 TEST_F(工具栏, 切暂停清零计数与时刻并请求重绘) {
   应用.暂停.忽略数.store(5);
   应用.暂停.忽略重绘时刻.store(123);
-  切暂停(应用, 效果);
+  切暂停(应用.暂停, 效果);
   EXPECT_EQ(应用.暂停.暂停.load(), 1);
   EXPECT_EQ(应用.暂停.忽略数.load(), 0);
   EXPECT_EQ(应用.暂停.忽略重绘时刻.load(), 0);
   EXPECT_EQ(效果.调用, (std::vector<std::string>{"重绘"}));
   应用.暂停.忽略数.store(2);
-  切暂停(应用, 效果);
+  切暂停(应用.暂停, 效果);
   EXPECT_EQ(应用.暂停.暂停.load(), 0);
   EXPECT_EQ(应用.暂停.忽略数.load(), 0);
 }
@@ -162,7 +162,7 @@ TEST_P(标签居中, 按宽居中向零截断) {
   const auto& 例 = GetParam();
   test::定宽测量器 量(例.每单位);
   记录面 面2(例.每单位 == 0 ? nullptr : &量);
-  画工具栏(面2, 应用, 960);
+  画工具栏(面2, 应用.绘制(), 960);
   EXPECT_EQ(test::读文块(面2, 29)[例.按钮].x, 例.期望x);
 }
 
@@ -207,7 +207,7 @@ class 工具栏点击表 : public 工具栏, public ::testing::WithParamInterfac
 TEST_P(工具栏点击表, 命中按钮才处理) {
   const auto& 例 = GetParam();
   设筛选(2);  // 平仓: no row below presses its button
-  EXPECT_EQ(工具栏点击(应用, 效果, 例.x, 例.y), 例.处理);
+  EXPECT_EQ(工具栏点击(环境, 例.x, 例.y), 例.处理);
   EXPECT_EQ(筛选(), 例.新筛选.value_or(2));
   EXPECT_EQ(应用.暂停.暂停.load(), 例.切了暂停 ? 1 : 0);
   if (!例.处理) {
@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
 
 TEST_F(工具栏, 窄窗时暂停区仍然切暂停) {
   应用.区.宽.store(300);
-  EXPECT_TRUE(工具栏点击(应用, 效果, 650, 30));
+  EXPECT_TRUE(工具栏点击(环境, 650, 30));
   EXPECT_EQ(应用.暂停.暂停.load(), 1);
 }
 
@@ -253,37 +253,33 @@ class 切筛选测 : public 工具栏 {
 };
 
 TEST_F(切筛选测, 新筛选跳到最新行贴底清选区并刷新) {
-  {
-    auto 态 = 应用.日志.访问();
-    态->活.顶端行 = 2;
-    态->活.贴底 = false;
-  }
+  设顶(2);
   应用.选区.激活 = true;
-  切筛选(应用, 效果, 0);  // already shown: nothing at all
+  切筛选(环境, 0);  // already shown: nothing at all
   EXPECT_TRUE(效果.调用.empty());
   EXPECT_TRUE(应用.选区.激活);
-  EXPECT_EQ(应用.日志.访问()->活.顶端行, 2);
+  EXPECT_EQ(应用.日志.访问()->活.视.顶端行(), 2);
 
-  切筛选(应用, 效果, 类_开仓);  // two lines, fewer than fit
+  切筛选(环境, 类_开仓);  // two lines, fewer than fit
   {
     auto 态 = 应用.日志.访问();
     EXPECT_EQ(态->显示数(), 2);
-    EXPECT_EQ(态->活.顶端行, 0);
-    EXPECT_TRUE(态->活.贴底);
+    EXPECT_EQ(态->活.视.顶端行(), 0);
+    EXPECT_TRUE(态->活.视.贴底());
   }
   EXPECT_FALSE(应用.选区.激活);
   EXPECT_EQ(效果.调用, (std::vector<std::string>{"滚动条", "重绘"}));
 
   效果.调用.clear();
   设顶(0);
-  切筛选(应用, 效果, 0);  // ten lines, three rows: bottom position 7
-  EXPECT_EQ(应用.日志.访问()->活.顶端行, 7);
+  切筛选(环境, 0);  // ten lines, three rows: bottom position 7
+  EXPECT_EQ(应用.日志.访问()->活.视.顶端行(), 7);
   EXPECT_EQ(效果.调用, (std::vector<std::string>{"滚动条", "重绘"}));
 }
 
 TEST_F(切筛选测, 无按钮的值被忽略) {
   for (int64_t 值 : {3, 64, -1}) {
-    切筛选(应用, 效果, 值);
+    切筛选(环境, 值);
     EXPECT_EQ(筛选(), 0) << 值;
   }
   EXPECT_TRUE(效果.调用.empty());

@@ -1,4 +1,4 @@
-#include "ui/paint/window_placement.h"
+#include "ui/layout/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "app/app_context.h"
-#include "app/window_messenger_win.h"
+#include "common/window_messenger_win.h"
 #include "log/title.h"
+#include "ui/layout/layout.h"
 #include "ui/paint/drawing_resources_win.h"
 
 namespace judgelog {
@@ -51,7 +52,7 @@ class 窗口过程测试 : public ::testing::Test {
   }
 
   void SetUp() override {
-    装配窗口过程(应用, 资源, 信使);
+    装配窗口过程(应用.窗口(), 资源, 信使);
     if (共享窗口 == nullptr) 共享窗口 = 造窗口();
     窗口 = 共享窗口;
     ASSERT_NE(窗口, nullptr);
@@ -106,7 +107,7 @@ class 窗口过程测试 : public ::testing::Test {
         行.片段.push_back(段);
         态->压入行(std::move(行));
       }
-      态->活.顶端行 = 最大顶端(态->显示数(), 可视行数(应用.区.客户区高()));
+      态->跟随最新(可视行数(应用.区.客户区高()));
     }
     窗口效果().刷新滚动条();
   }
@@ -124,7 +125,7 @@ class 窗口过程测试 : public ::testing::Test {
   }
   LRESULT 发(UINT 消息, WPARAM w = 0, LPARAM l = 0) { return SendMessageW(窗口, 消息, w, l); }
   static LPARAM 点(int x, int y) { return MAKELPARAM(x, y); }
-  int64_t 顶() { return 应用.日志.访问()->活.顶端行; }
+  int64_t 顶() { return 应用.日志.访问()->活.视.顶端行(); }
 
   static 绘图资源 资源;
   static HWND 共享窗口;

@@ -1,28 +1,29 @@
 #include "ui/input/input_commands.h"
 
-#include "app/app_context.h"
 #include "ui/input/find.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/menus.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection_actions.h"
+#include "ui/input/toolbar_clicks.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 
 void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool 按下Shift) {
-  if (按键滚动(环境.应用, 环境.效果, 虚键)) return;
+  if (按键滚动(环境.滚动(), 虚键)) return;
   switch (虚键) {
     case 键_Esc:
-      清除选中(环境.应用, 环境.效果);
+      清除选中(环境);
       break;
     case 键_A:
-      if (按下Ctrl) 全选日志(环境.应用, 环境.效果);
+      if (按下Ctrl) 全选日志(环境);
       break;
     case 键_C:
-      if (按下Ctrl) 环境.平台.复制到剪贴板(取选中稿(环境.应用));
+      if (按下Ctrl) 环境.平台.复制到剪贴板(取选中稿(环境.日志, 环境.选区));
       break;
     case 键_L:
-      if (按下Ctrl) 清空并重绘(环境.应用, 环境.效果);
+      if (按下Ctrl) 清空并重绘(环境);
       break;
     case 键_F:
       if (按下Ctrl) 打开查找(环境);
@@ -49,14 +50,14 @@ bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shi
   }
 }
 
-void 处理左键按下(交互环境& 环境, int32_t x, int32_t y, const 工具栏点击函数& 工具栏) {
-  if (y >= 0 && y < 行情条底) return;
-  if (工具栏 && 工具栏(x, y)) return;
+void 处理左键按下(交互环境& 环境, int32_t x, int32_t y) {
+  if (y >= 0 && y < 行情条高) return;
+  if (工具栏点击(环境, x, y)) return;
   拖动按下(环境, x, y);
 }
 
 void 处理右键松开(交互环境& 环境, int32_t y) {
-  if (y >= 0 && y < 行情条底) {
+  if (y >= 0 && y < 行情条高) {
     弹行情菜单(环境);
   } else {
     弹右键菜单(环境);

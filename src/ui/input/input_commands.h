@@ -1,15 +1,12 @@
 #pragma once
-// Keyboard shortcuts and the mouse bands of the client area: the quote bar
-// (0 <= y < 22), the toolbar (22 <= y < 52) and the log rows below.
+// Keyboard shortcuts and the mouse bands of the client area: the quote bar,
+// the toolbar and the log rows below.
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "ui/input/interaction.h"
 
 namespace judgelog {
-
-inline constexpr int32_t 行情条底 = 22;  // first row below the quote bar
 
 inline constexpr uint32_t 键_回车 = 0x0D, 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_F = 0x46, 键_L = 0x4C,
                           键_F3 = 0x72;
@@ -22,11 +19,8 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool �
 // closes the field. False for any other key.
 bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字);
 
-// A toolbar press: true when a button took it.
-using 工具栏点击函数 = std::function<bool(int32_t x, int32_t y)>;
-
 // Left press: nothing in the quote bar; a toolbar button, or else a drag.
-void 处理左键按下(交互环境& 环境, int32_t x, int32_t y, const 工具栏点击函数& 工具栏);
+void 处理左键按下(交互环境& 环境, int32_t x, int32_t y);
 
 // Right release: y alone picks the menu.
 void 处理右键松开(交互环境& 环境, int32_t y);

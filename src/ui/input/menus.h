@@ -31,8 +31,8 @@ inline constexpr int32_t 命令_立即刷新 = 2007;
 inline constexpr std::array<int64_t, 5> 间隔选项{10, 20, 50, 100, 200};
 
 // The items with their check marks from the current settings.
-std::vector<菜单项> 日志菜单项(应用上下文& 应用);
-std::vector<菜单项> 行情菜单项(应用上下文& 应用);
+std::vector<菜单项> 日志菜单项(日志模型& 日志, const 窗口选项& 选项);
+std::vector<菜单项> 行情菜单项(const 轮询控制& 轮询);
 
 // Carry out a picked command; any other value, 0 included, does nothing.
 void 执行日志命令(交互环境& 环境, int32_t 命令);
@@ -43,6 +43,6 @@ void 弹行情菜单(交互环境& 环境);
 
 // Empties the current log (not its archive, filter, cap or title), drops the
 // selection, refreshes the scroll bar and repaints.
-void 清空并重绘(应用上下文& 应用, 界面效果& 效果);
+void 清空并重绘(交互环境& 环境);
 
 }  // namespace judgelog

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app_context.h"
 #include "common/file_replace.h"
 #include "common/text.h"
 #include "ui/input/input_platform.h"
@@ -40,30 +39,30 @@ std::string 文本文件内容(const 复制稿& 稿) {
   return 出;
 }
 
-会话稿 取当前会话稿(应用上下文& 应用) {
-  会话稿 稿 = 取会话稿(*应用.日志.访问());
-  稿.任务.品种 = 应用.行情.取行情目标().品种;
-  const 任务开仓 开仓 = 应用.行情.取任务开仓();
+会话稿 取当前会话稿(日志模型& 日志, 行情共享& 行情) {
+  会话稿 稿 = 取会话稿(*日志.访问());
+  稿.任务.品种 = 行情.取行情目标().品种;
+  const 任务开仓 开仓 = 行情.取任务开仓();
   稿.任务.方向 = 开仓.方向;
   稿.任务.有开仓价差 = 开仓.有开仓价差;
   稿.任务.开仓价差 = 开仓.开仓价差;
   return 稿;
 }
 
-std::string 保存内容(应用上下文& 应用, 保存格式 格式) {
-  if (格式 == 保存格式::会话) return 写会话(取当前会话稿(应用));
-  return 文本文件内容(取全部稿(应用));
+std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式) {
+  if (格式 == 保存格式::会话) return 写会话(取当前会话稿(日志, 行情));
+  return 文本文件内容(取全部稿(日志));
 }
 
-std::string 保存日志(应用上下文& 应用, const std::filesystem::path& 文件) {
-  return 写入并替换(文件, 保存内容(应用, 按扩展名定格式(文件)));
+std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件) {
+  return 写入并替换(文件, 保存内容(日志, 行情, 按扩展名定格式(文件)));
 }
 
 void 保存日志命令(交互环境& 环境) {
-  const std::string id = 环境.应用.日志.访问()->当前任务id;
+  const std::string id = 环境.日志.访问()->当前任务id;
   const auto 文件 = 环境.平台.选保存文件(建议文件名(id, 环境.平台.本地现在()));
   if (!文件) return;
-  if (const std::string 错 = 保存日志(环境.应用, *文件); !错.empty()) 环境.平台.报错("保存日志失败：" + 错);
+  if (const std::string 错 = 保存日志(环境.日志, 环境.行情, *文件); !错.empty()) 环境.平台.报错("保存日志失败：" + 错);
 }
 
 }  // namespace judgelog

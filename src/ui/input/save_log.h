@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "log/log_model.h"
 #include "log/session_writer.h"
+#include "quote/quote_shared.h"
 #include "ui/input/clipboard_text.h"
 #include "ui/input/interaction.h"
 
 namespace judgelog {
-
-struct 应用上下文;
 
 enum class 保存格式 { 文本, 会话 };
 
@@ -32,15 +32,15 @@ std::string 文本文件内容(const 复制稿& 稿);
 
 // The task and its lines (log lock), then the symbol and opening spread
 // (quote locks), one lock at a time.
-会话稿 取当前会话稿(应用上下文& 应用);
+会话稿 取当前会话稿(日志模型& 日志, 行情共享& 行情);
 
 // What the file gets in the format: what "复制全部" copies under the current
 // filter, or the current task's whole session.
-std::string 保存内容(应用上下文& 应用, 保存格式 格式);
+std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式);
 
 // Writes the file in the format its name asks for; empty on success, else
 // the reason (the target is then untouched).
-std::string 保存日志(应用上下文& 应用, const std::filesystem::path& 文件);
+std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件);
 
 // "保存日志…": the dialog with the suggested name, the save, and a message
 // box with the reason when it fails.

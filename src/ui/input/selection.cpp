@@ -6,51 +6,6 @@
 #include "common/text.h"
 
 namespace judgelog {
-namespace {
-
-constexpr int32_t 文字起点 = 8;  // log text starts 8 px from the left edge
-
-}  // namespace
-
-int32_t 字宽值(const 日志片段& 段, int64_t i) {
-  const int64_t n = 段.单位数();
-  if (i <= 0 || n <= 0) return 0;
-  if (i >= n) return 段.宽;
-  if (段.字宽.size() == 段.码.size()) return 段.字宽[static_cast<size_t>(i)];
-  return static_cast<int32_t>(static_cast<int64_t>(段.宽) * i / n);
-}
-
-int64_t 字下标(const 日志片段& 段, int32_t px) {
-  const int64_t n = 段.单位数();
-  if (n <= 0) return 0;
-  for (int64_t i = 1; i <= n; ++i) {
-    if (px < 字宽值(段, i)) return i - 1;
-  }
-  return n;
-}
-
-行内位置 定位(const 日志行& 行, int32_t x) {
-  if (行.片段.empty()) return {};
-  int32_t r = x - 文字起点;
-  if (r < 0) r = 0;
-  const int64_t 末 = static_cast<int64_t>(行.片段.size()) - 1;
-  for (int64_t i = 0; i < 末; ++i) {
-    const 日志片段& 段 = 行.片段[static_cast<size_t>(i)];
-    if (r < 段.宽) return {i, 字下标(段, r)};
-    r -= 段.宽;
-  }
-  const 日志片段& 尾 = 行.片段.back();
-  r = std::min(r, 尾.宽);
-  return {末, 字下标(尾, r)};
-}
-
-bool 点前(const 选点& a, const 选点& b) { return a < b; }
-
-选区范围 选区(const 选区状态& 态) {
-  if (!态.激活) return {};
-  if (点前(态.光标, 态.锚)) return {态.光标, 态.锚, true};
-  return {态.锚, 态.光标, true};
-}
 
 std::vector<色段> 切行片段(const 日志行& 行, int64_t s0, int64_t u0, int64_t s1, int64_t u1) {
   std::vector<色段> 出;

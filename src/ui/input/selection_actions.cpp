@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_context.h"
 #include "common/ui_effects.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection.h"
+#include "ui/layout/hit_test.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 namespace {
-
-constexpr int32_t 首行顶y = 58;
-constexpr int32_t 行高px = 21;
 
 // One line of a copy with its slice limits.
 struct 待切行 {
@@ -32,17 +30,20 @@ struct 待切行 {
 
 int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->片段.size()) - 1 : -1; }
 
+// Whatever ends a drag: lines may move the view again, and a click that
+// selected nothing returns to the newest rows.
+void 结束拖动(交互环境& 环境) {
+  环境.选区.选择中.exchange(0);
+  if (!环境.选区.激活) 恢复贴底(环境.滚动());
+}
+
 }  // namespace
 
-命中结果 命中(应用上下文& 应用, int32_t x, int32_t y) {
-  auto 态 = 应用.日志.访问();
+命中结果 命中(日志模型& 日志, int64_t 可视, int32_t x, int32_t y) {
+  auto 态 = 日志.访问();
   const int64_t n = 态->显示数();
   if (n <= 0) return {};
-  int64_t k = (y - 首行顶y) / 行高px;
-  if (k < 0) k = 0;
-  const int64_t 可视 = 可视行数(应用);
-  if (k >= 可视) k = 可视 - 1;
-  int64_t p = 态->活.顶端行 + k;
+  int64_t p = 态->活.视.顶端行() + 行下标(y, 可视);
   if (p >= n) p = n - 1;
   if (p < 0) p = 0;
   const 行指针& 行 = 态->取显示行(p);
@@ -50,13 +51,13 @@ int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->�
   return {{p, 位.片段, 位.单位}, true};
 }
 
-复制稿 取选中稿(应用上下文& 应用) {
-  const 选区范围 区 = 选区(应用.选区);
+复制稿 取选中稿(日志模型& 日志, const 选区状态& 选) {
+  const 选区范围 区 = 选区(选);
   if (!区.激活) return {};
   std::vector<待切行> 行们;
   {
     // Lines never change once made: keep them and cut them after the lock.
-    auto 态 = 应用.日志.访问();
+    auto 态 = 日志.访问();
     const int64_t n = 态->显示数();
     if (n == 0) return {};
     const int64_t r0 = std::max<int64_t>(区.起.位置, 0);
@@ -72,12 +73,12 @@ int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->�
   return 切成稿(行们);
 }
 
-std::string 取选中文本(应用上下文& 应用) { return 稿文本(取选中稿(应用)); }
+std::string 取选中文本(日志模型& 日志, const 选区状态& 选) { return 稿文本(取选中稿(日志, 选)); }
 
-复制稿 取全部稿(应用上下文& 应用) {
+复制稿 取全部稿(日志模型& 日志) {
   std::vector<待切行> 行们;
   {
-    auto 态 = 应用.日志.访问();
+    auto 态 = 日志.访问();
     const int64_t n = 态->显示数();
     行们.reserve(static_cast<size_t>(n));
     for (int64_t p = 0; p < n; ++p) {
@@ -88,24 +89,24 @@ std::string 取选中文本(应用上下文& 应用) { return 稿文本(取选�
   return 切成稿(行们);
 }
 
-std::string 取全部文本(应用上下文& 应用) { return 稿文本(取全部稿(应用)); }
+std::string 取全部文本(日志模型& 日志) { return 稿文本(取全部稿(日志)); }
 
-void 全选日志(应用上下文& 应用, 界面效果& 效果) {
+void 全选日志(交互环境& 环境) {
   int64_t n;
   行指针 最新;
   {
-    auto 态 = 应用.日志.访问();
+    auto 态 = 环境.日志.访问();
     n = 态->显示数();
     if (n > 0) {
       最新 = 态->取显示行(n - 1);
-      态->活.贴底 = false;
+      态->滚到(态->活.视.顶端行(), 环境.滚动().可视());
     }
   }
   if (n <= 0) {
-    清除选中(应用, 效果);
+    清除选中(环境);
     return;
   }
-  选区状态& 选 = 应用.选区;
+  选区状态& 选 = 环境.选区;
   选.锚 = {0, 0, 0};
   选.光标 = {n - 1, 0, 0};
   if (最新 && !最新->片段.empty()) {
@@ -113,29 +114,29 @@ void 全选日志(应用上下文& 应用, 界面效果& 效果) {
     选.光标.单位 = 最新->片段.back().单位数();
   }
   选.激活 = !(选.锚 == 选.光标);
-  效果.请求重绘();
+  环境.效果.请求重绘();
 }
 
-void 清除选中(应用上下文& 应用, 界面效果& 效果) {
-  应用.选区.激活 = false;
-  恢复贴底(应用, 效果);
+void 清除选中(交互环境& 环境) {
+  环境.选区.激活 = false;
+  恢复贴底(环境.滚动());
 }
 
 void 拖动按下(交互环境& 环境, int32_t x, int32_t y) {
-  选区状态& 选 = 环境.应用.选区;
+  选区状态& 选 = 环境.选区;
   环境.平台.取焦点并捕获();
   选.捕获 = true;
-  环境.应用.日志.访问()->活.贴底 = false;
+  环境.日志.访问()->停止跟随();
   选.选择中.exchange(1);
-  if (const 命中结果 中 = 命中(环境.应用, x, y); 中.成) 选.锚 = 选.光标 = 中.点;
+  if (const 命中结果 中 = 命中(环境.日志, 环境.滚动().可视(), x, y); 中.成) 选.锚 = 选.光标 = 中.点;
   选.激活 = false;
   环境.效果.请求重绘();
 }
 
 void 拖动移动(交互环境& 环境, int32_t x, int32_t y) {
-  选区状态& 选 = 环境.应用.选区;
+  选区状态& 选 = 环境.选区;
   if (!选.捕获) return;
-  const 命中结果 中 = 命中(环境.应用, x, y);
+  const 命中结果 中 = 命中(环境.日志, 环境.滚动().可视(), x, y);
   if (!中.成) return;
   选.光标 = 中.点;
   选.激活 = !(选.光标 == 选.锚);
@@ -143,13 +144,19 @@ void 拖动移动(交互环境& 环境, int32_t x, int32_t y) {
 }
 
 void 拖动松开(交互环境& 环境) {
-  选区状态& 选 = 环境.应用.选区;
+  选区状态& 选 = 环境.选区;
   if (选.捕获) {
     选.捕获 = false;
     环境.平台.释放捕获();
   }
-  选.选择中.exchange(0);
-  if (!选.激活) 恢复贴底(环境.应用, 环境.效果);
+  结束拖动(环境);
+}
+
+void 失去捕获(交互环境& 环境) {
+  // The capture is already gone: releasing it again would only echo back here.
+  if (!环境.选区.捕获) return;
+  环境.选区.捕获 = false;
+  结束拖动(环境);
 }
 
 }  // namespace judgelog

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/view_state.h"
+#include "log/log_model.h"
 #include "ui/input/clipboard_text.h"
 #include "ui/input/interaction.h"
 
@@ -18,26 +19,29 @@ struct 命中结果 {
 
 // The text position under client (x, y). Points above or below the log rows
 // hit the first or last visible row; nothing scrolls from here.
-命中结果 命中(应用上下文& 应用, int32_t x, int32_t y);
+命中结果 命中(日志模型& 日志, int64_t 可视, int32_t x, int32_t y);
 
 // The selection, as coloured lines and as text ("\r\n" between lines).
-复制稿 取选中稿(应用上下文& 应用);
-std::string 取选中文本(应用上下文& 应用);
+复制稿 取选中稿(日志模型& 日志, const 选区状态& 选);
+std::string 取选中文本(日志模型& 日志, const 选区状态& 选);
 
 // Every line the current filter shows, oldest first.
-复制稿 取全部稿(应用上下文& 应用);
-std::string 取全部文本(应用上下文& 应用);
+复制稿 取全部稿(日志模型& 日志);
+std::string 取全部文本(日志模型& 日志);
 
-// Selects the whole display without moving the top line; on an empty display
-// it clears the selection instead.
-void 全选日志(应用上下文& 应用, 界面效果& 效果);
+// Selects the whole display without moving the top line (a view at the
+// bottom then follows); on an empty display it clears the selection instead.
+void 全选日志(交互环境& 环境);
 
 // Drops the selection and returns to the newest rows.
-void 清除选中(应用上下文& 应用, 界面效果& 效果);
+void 清除选中(交互环境& 环境);
 
 // Drag steps, with client coordinates of the mouse message.
 void 拖动按下(交互环境& 环境, int32_t x, int32_t y);
 void 拖动移动(交互环境& 环境, int32_t x, int32_t y);
 void 拖动松开(交互环境& 环境);
+// The capture was taken away mid-drag (another window, Alt+Tab): the drag
+// ends as a release would end it.
+void 失去捕获(交互环境& 环境);
 
 }  // namespace judgelog

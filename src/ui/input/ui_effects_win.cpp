@@ -1,7 +1,7 @@
 #include "ui/input/ui_effects_win.h"
 
-#include "app/app_context.h"
-#include "app/window_messenger_win.h"
+#include "common/repaint.h"
+#include "common/window_messenger_win.h"
 #include "ui/input/scrolling.h"
 
 namespace judgelog {
@@ -9,7 +9,7 @@ namespace judgelog {
 void Win32界面效果::刷新滚动条() {
   HWND 窗口 = 信使_.窗口();
   if (窗口 == nullptr) return;
-  const 滚动条值 值 = 取滚动条值(应用_);  // the log lock is released again here
+  const 滚动条值 值 = 取滚动条值(日志_, 区_);  // the log lock is released again here
   SCROLLINFO 信息{};
   信息.cbSize = sizeof(信息);
   // The bar stays visible, greyed, when every line fits.
@@ -22,6 +22,6 @@ void Win32界面效果::刷新滚动条() {
   SetScrollInfo(窗口, SB_VERT, &信息, TRUE);
 }
 
-void Win32界面效果::请求重绘() { 应用_.重绘.请求重绘(); }
+void Win32界面效果::请求重绘() { 重绘_.请求重绘(); }
 
 }  // namespace judgelog

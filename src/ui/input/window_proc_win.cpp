@@ -3,25 +3,24 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/app_context.h"
-#include "app/window_messenger_win.h"
+#include "common/window_messenger_win.h"
 #include "log/title.h"
 #include "ui/input/find_field_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
+#include "ui/input/interaction.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection_actions.h"
 #include "ui/input/ui_effects_win.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/paint_win.h"
-#include "ui/paint/toolbar.h"
 
 namespace judgelog {
 namespace {
 
 // The callback has no room for a context pointer before creation returns.
 struct 装配 {
-  应用上下文* 应用 = nullptr;
+  std::optional<窗口状态> 状态;
   const 绘图资源* 资源 = nullptr;
   Win32信使* 信使 = nullptr;
   std::optional<Win32界面效果> 效果;
@@ -41,14 +40,14 @@ bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 void 重绘节拍(HWND 窗口) {
-  应用上下文& 应用 = *g装配.应用;
+  窗口状态& 态 = *g装配.状态;
   KillTimer(窗口, 重绘定时器);
   // Readable from outside with GetPropW: support and the end-to-end tests
   // count repaint cycles with it.
   static uintptr_t 节拍数 = 0;
   SetPropW(窗口, 重绘节拍属性, reinterpret_cast<HANDLE>(++节拍数));
-  应用.重绘.清待绘();
-  应用标题(应用.日志, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); });
+  态.重绘.清待绘();
+  应用标题(态.日志, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); });
   g装配.效果->刷新滚动条();
   InvalidateRect(窗口, nullptr, FALSE);
 }
@@ -56,35 +55,35 @@ void 重绘节拍(HWND 窗口) {
 void 绘制(HWND 窗口) {
   PAINTSTRUCT 参数{};
   HDC dc = BeginPaint(窗口, &参数);
-  绘制窗口(*g装配.应用, *g装配.资源, dc);
+  窗口状态& 态 = *g装配.状态;
+  绘制窗口({态.日志, 态.行情, 态.暂停, 态.选区, 态.查找}, 态.区, 态.测量器, *g装配.资源, dc);
   EndPaint(窗口, &参数);
 }
 
 void 改尺寸(HWND 窗口) {
   RECT 区{};
   GetClientRect(窗口, &区);
-  处理尺寸(*g装配.应用, *g装配.效果, 区.right, 区.bottom);
+  处理尺寸({g装配.状态->日志, g装配.状态->区, *g装配.效果}, 区.right, 区.bottom);
   摆查找框(区.right);
 }
 
 }  // namespace
 
-void 装配窗口过程(应用上下文& 应用, const 绘图资源& 资源, Win32信使& 信使) {
-  g装配.应用 = &应用;
+void 装配窗口过程(const 窗口状态& 状态, const 绘图资源& 资源, Win32信使& 信使) {
+  g装配.状态.emplace(状态);
   g装配.资源 = &资源;
   g装配.信使 = &信使;
-  g装配.效果.emplace(应用, 信使);
+  g装配.效果.emplace(状态.日志, 状态.区, 状态.重绘, 信使);
   设查找框字体(资源.字体);
 }
 
 界面效果& 窗口效果() { return *g装配.效果; }
 
 LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
-  if (g装配.应用 == nullptr) return DefWindowProcW(窗口, 消息, w, l);
-  应用上下文& 应用 = *g装配.应用;
-  界面效果& 效果 = *g装配.效果;
+  if (!g装配.状态) return DefWindowProcW(窗口, 消息, w, l);
+  窗口状态& 态 = *g装配.状态;
   Win32输入平台 平台(窗口);
-  交互环境 环境{应用, 效果, 平台};
+  交互环境 环境{态.日志, 态.行情, 态.轮询, 态.区, 态.暂停, 态.选区, *g装配.效果, 平台, 态.查找, 态.选项};
 
   switch (消息) {
     case WM_DESTROY:
@@ -109,22 +108,25 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       if (w == 重绘定时器) 重绘节拍(窗口);
       return 0;
     case WM_VSCROLL:
-      处理滚动条(应用, 效果, 低字(w), 高字(w));
+      处理滚动条(环境.滚动(), 低字(w), 高字(w));
       return 0;
     case WM_MOUSEMOVE:
       拖动移动(环境, 鼠标x(l), 鼠标y(l));
       return 0;
     case WM_LBUTTONDOWN:
-      处理左键按下(环境, 鼠标x(l), 鼠标y(l), [&](int32_t x, int32_t y) { return 工具栏点击(应用, 效果, x, y); });
+      处理左键按下(环境, 鼠标x(l), 鼠标y(l));
       return 0;
     case WM_LBUTTONUP:
       拖动松开(环境);
+      return 0;
+    case WM_CAPTURECHANGED:
+      失去捕获(环境);
       return 0;
     case WM_RBUTTONUP:
       处理右键松开(环境, 鼠标y(l));
       return 0;
     case WM_MOUSEWHEEL:
-      处理滚轮(应用, 效果, 高字(w));
+      处理滚轮(环境.滚动(), 高字(w));
       return 0;
     case 查找键消息:
       处理查找框按键(环境, static_cast<uint32_t>(w), l != 0, 查找框文字());

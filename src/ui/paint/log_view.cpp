@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_context.h"
 #include "log/log_model.h"
-#include "ui/input/selection.h"
+#include "ui/layout/hit_test.h"
+#include "ui/layout/layout.h"
 #include "ui/paint/quote_bar.h"
 #include "ui/paint/toolbar.h"
 
@@ -50,22 +50,22 @@ void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, 
   }
 }
 
-void 画日志区(绘图面& 面, 应用上下文& 应用, int32_t w, int32_t h) {
+void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   std::vector<行指针> 行们;
   int64_t 起始 = 0;
   int64_t 环数 = 0;
   int64_t n = 0;
   {
-    auto 态 = 应用.日志.访问();
+    auto 态 = 源.日志.访问();
     n = 态->显示数();
     环数 = 态->活.环数;
     const int64_t R = 可视行数(h);
-    起始 = std::min(态->活.顶端行, n);
+    起始 = std::min(态->活.视.顶端行(), n);
     const int64_t 终止 = std::min(起始 + R, n);
     if (终止 > 起始) 行们.reserve(static_cast<size_t>(终止 - 起始));
     for (int64_t p = 起始; p < 终止; ++p) 行们.push_back(态->取显示行(p));
   }
-  选区状态& 选 = 应用.选区;
+  选区状态& 选 = 源.选区;
   if (n == 0) {
     选.激活 = false;
     提示字(面, 文字左距, 首行顶, 环数 == 0 ? 等待日志提示 : 分类无日志提示, 提示色);
@@ -74,17 +74,17 @@ void 画日志区(绘图面& 面, 应用上下文& 应用, int32_t w, int32_t h)
   const 选区范围 范围 = 选区(选);
   for (size_t k = 0; k < 行们.size(); ++k) {
     if (!行们[k]) continue;
-    const int32_t y = 首行顶 + 行高 * static_cast<int32_t>(k);
+    const int32_t y = 行顶(static_cast<int64_t>(k));
     if (范围.激活) 画选区(面, *行们[k], 起始 + static_cast<int64_t>(k), y, w, 范围.起, 范围.止);
     画行(面, *行们[k], y, w);
   }
 }
 
-void 画客户区(绘图面& 面, 应用上下文& 应用, int32_t w, int32_t h) {
+void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   面.填充({0, 0, w, h}, 画刷::背景);
-  画行情条(面, 应用, w);
-  画工具栏(面, 应用, w);
-  画日志区(面, 应用, w, h);
+  画行情条(面, 源.行情, w);
+  画工具栏(面, 源, w);
+  画日志区(面, 源, w, h);
 }
 
 }  // namespace judgelog

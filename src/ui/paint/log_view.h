@@ -6,21 +6,20 @@
 
 #include "common/view_state.h"
 #include "log/log_line.h"
+#include "ui/paint/paint_source.h"
 #include "ui/paint/surface.h"
 
 namespace judgelog {
-
-struct 应用上下文;
 
 inline constexpr uint32_t 提示色 = 0x8A8A8A;
 inline constexpr std::string_view 等待日志提示 = "等待日志…（主程序打开「日志」开关后自动推送）";
 inline constexpr std::string_view 分类无日志提示 = "当前分类没有日志，点左上「全部」看全部";
 
 // Background, quote bar, toolbar and log rows for a client of w × h (both > 0).
-void 画客户区(绘图面& 面, 应用上下文& 应用, int32_t w, int32_t h);
+void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
 // The visible rows, copied under the log lock and drawn after it is released.
 // Clears an active selection when the display order is empty.
-void 画日志区(绘图面& 面, 应用上下文& 应用, int32_t w, int32_t h);
+void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
 // The highlight of one row at display position 位置 with its top at y, for the
 // selection from 起 to 止 (reading order).
 void 画选区(绘图面& 面, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起, const 选点& 止);

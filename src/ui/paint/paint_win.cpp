@@ -1,9 +1,9 @@
 #include "ui/paint/paint_win.h"
 
-#include "app/app_context.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/gdi_surface_win.h"
 #include "ui/paint/log_view.h"
+#include "ui/paint/paint_source.h"
 
 namespace judgelog {
 namespace {
@@ -35,17 +35,17 @@ class 离屏缓冲 {
 
 }  // namespace
 
-void 绘制窗口(应用上下文& 应用, const 绘图资源& 资源, HDC 绘制DC) {
-  const int32_t w = 应用.区.宽.load();
-  const int32_t h = 应用.区.高.load();
+void 绘制窗口(const 绘制源& 源, const 客户区尺寸& 区, 文本测量器* 测量器, const 绘图资源& 资源, HDC 绘制DC) {
+  const int32_t w = 区.宽.load();
+  const int32_t h = 区.高.load();
   if (w <= 0 || h <= 0) return;
   离屏缓冲 缓冲(绘制DC, w, h);
   if (!缓冲.可用()) return;
   HDC dc = 缓冲.dc();
   SetBkMode(dc, TRANSPARENT);
   if (资源.字体 != nullptr) SelectObject(dc, 资源.字体);
-  GDI绘图面 面(dc, 资源, 应用.测量器);
-  画客户区(面, 应用, w, h);
+  GDI绘图面 面(dc, 资源, 测量器);
+  画客户区(面, 源, w, h);
   BitBlt(绘制DC, 0, 0, w, h, dc, 0, 0, SRCCOPY);
 }
 

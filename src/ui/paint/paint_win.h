@@ -5,11 +5,13 @@
 
 namespace judgelog {
 
-struct 应用上下文;
 struct 绘图资源;
+struct 绘制源;
+struct 客户区尺寸;
+class 文本测量器;
 
 // Called for WM_PAINT between BeginPaint and EndPaint with the paint context.
 // Nothing is drawn while the client area is empty (minimised).
-void 绘制窗口(应用上下文& 应用, const 绘图资源& 资源, HDC 绘制DC);
+void 绘制窗口(const 绘制源& 源, const 客户区尺寸& 区, 文本测量器* 测量器, const 绘图资源& 资源, HDC 绘制DC);
 
 }  // namespace judgelog

@@ -3,9 +3,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/app_context.h"
 #include "common/text.h"
+#include "quote/quote_shared.h"
 #include "quote/staleness.h"
+#include "ui/layout/layout.h"
 #include "ui/paint/toolbar.h"
 
 namespace judgelog {
@@ -20,7 +21,6 @@ constexpr uint32_t 卖色 = 0x7171F8;
 constexpr uint32_t 量色 = 0xA9A9A9;
 constexpr uint32_t 暗字色 = 0x8A8A8A;
 constexpr std::string_view 分隔 = " │ ";
-constexpr int32_t 无测量每单位宽 = 7;
 
 // to_chars rounds the exact binary value correctly, ties to even, the same on
 // every C runtime. Adding 0.0 turns -0 into +0, so a zero never reads "-0.00".
@@ -46,7 +46,7 @@ int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint3
   面.画字(x, y, 码, 色);
   文本测量器* 测 = 面.测量器();
   if (测 != nullptr && 测->可用()) return x + 测->测宽(码.data(), 码.size());
-  return x + 无测量每单位宽 * static_cast<int32_t>(码.size());
+  return x + 行情条无测量字宽 * static_cast<int32_t>(码.size());
 }
 
 int32_t 画腿(绘图面& 面, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量, const 新鲜度& 鲜) {
@@ -69,9 +69,9 @@ int32_t 画腿(绘图面& 面, int32_t x, int32_t y, const 腿行情& 腿, bool 
 }
 
 void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, int32_t w, 时刻 现在) {
-  面.填充({0, 0, w, 22}, 画刷::行情条);
+  面.填充({0, 0, w, 行情条高}, 画刷::行情条);
   const int32_t y = 行情条字顶;
-  int32_t x = 8;
+  int32_t x = 行情条左距;
   if (!快照.品种.empty()) {
     x = 画段(面, x, y, 快照.品种, 亮字色);
     x = 画段(面, x, y, 分隔, 分隔色);
@@ -101,12 +101,12 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
       画段(面, x, y, 带符号价差文(快照.A多B空价差), 旧 ? 暗字色 : 价差色(快照.A多B空价差));
     }
   }
-  面.填充({0, 21, w, 22}, 画刷::行情条底线);
+  面.填充({0, 行情条高 - 1, w, 行情条高}, 画刷::行情条底线);
 }
 
-void 画行情条(绘图面& 面, 应用上下文& 应用, int32_t w) {
-  const 行情快照 快照 = 应用.行情.取快照();
-  const 任务开仓 开仓 = 应用.行情.取任务开仓();
+void 画行情条(绘图面& 面, 行情共享& 行情, int32_t w) {
+  const 行情快照 快照 = 行情.取快照();
+  const 任务开仓 开仓 = 行情.取任务开仓();
   画行情条(面, 快照, 开仓, w,
            std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }

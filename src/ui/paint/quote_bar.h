@@ -11,9 +11,7 @@
 
 namespace judgelog {
 
-struct 应用上下文;
-
-inline constexpr int32_t 行情条字顶 = 4;
+class 行情共享;
 
 // Fixed-point texts, correctly rounded (an exact tie goes to the even digit).
 std::string 价位文(double v);  // 4 digits below 10, 3 below 100, else 2
@@ -24,7 +22,7 @@ uint32_t 价差色(double v);
 std::string 开仓价差文(double v);  // 4 digits
 
 // Draws the UTF-8 text at (x, y) and returns x plus its width: measured, or
-// 7 pixels per unit without a measuring context. Empty texts and texts with a
+// 行情条无测量字宽 per unit without a measuring context. Empty texts and texts with a
 // zero byte draw nothing and return x.
 int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint32_t 色);
 // Name, then "—" or bid and ask (and volumes), in grey with the quote's age
@@ -32,7 +30,7 @@ int32_t 画段(绘图面& 面, int32_t x, int32_t y, std::string_view 文, uint3
 int32_t 画腿(绘图面& 面, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量, const 新鲜度& 鲜);
 // Reads the snapshot and the task opening, one lock at a time, and draws
 // with the wall clock's now.
-void 画行情条(绘图面& 面, 应用上下文& 应用, int32_t w);
+void 画行情条(绘图面& 面, 行情共享& 行情, int32_t w);
 // The same from copies already taken; staleness is judged against 现在.
 void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, int32_t w, 时刻 现在);
 

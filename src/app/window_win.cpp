@@ -1,15 +1,15 @@
-#include "ui/paint/window_win.h"
+#include "app/window_win.h"
 
 #include <string>
 
-#include "app/window_messenger_win.h"
 #include "common/build_settings.h"
 #include "common/product_texts.h"
 #include "common/text.h"
 #include "common/ui_effects.h"
+#include "common/window_messenger_win.h"
 #include "ui/input/window_proc_win.h"
+#include "ui/layout/window_placement.h"
 #include "ui/paint/window_icon_win.h"
-#include "ui/paint/window_placement.h"
 
 namespace judgelog {
 

@@ -1,10 +1,11 @@
 // The context and clear messages: task switching with archives, the task
 // title, and what the quote feed needs of the new task.
 #include "app/app_context.h"
+#include "app/handlers.h"
 #include "common/text.h"
-#include "log/handlers.h"
 #include "log/inbound_message.h"
 #include "log/title.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 
@@ -13,7 +14,7 @@ void 处理上下文消息(应用上下文& 应用, const 入站消息& 消息) 
   std::string 标题;
   {
     auto 态 = 应用.日志.访问();
-    态->切换任务(id, 应用.区.客户区高());
+    态->切换任务(id, 可视行数(应用.区.客户区高()));
     态->任务标题 = 修剪串(消息.BiaoTi);
     标题 = 拼标题(*态);
   }

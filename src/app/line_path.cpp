@@ -1,12 +1,14 @@
 // The line path: one 行 message becomes a classified, measured log line at
-// the end of the ring, and the view moves to it unless the user is selecting.
+// the end of the ring; a following view moves to it unless the user is
+// selecting, any other keeps showing the lines it showed.
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/app_context.h"
-#include "log/handlers.h"
+#include "app/handlers.h"
 #include "log/inbound_message.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 namespace {
@@ -84,16 +86,10 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
     if ((基 & 类_开仓) != 0) 位 |= 附加 & 类_开仓成功;
     if ((基 & 类_平仓) != 0) 位 |= 附加 & 类_平仓成功;
     行->类型 = 基 | 位;
+    // A view the trader scrolled away from, or is selecting in, keeps its lines.
+    const int64_t 原顶序 = 态->顶端序();
     被挤出 = 态->压入行(std::move(行));
-
-    // A view the trader scrolled away from, or is selecting in, stays put.
-    const int64_t 底 = 最大顶端(态->显示数(), 可视行数(应用.区.客户区高()));
-    if (应用.选区.选择中.load() == 0 && 态->活.贴底) {
-      态->活.顶端行 = 底;
-      态->活.贴底 = true;
-    } else if (态->活.顶端行 > 底) {
-      态->活.顶端行 = 底;
-    }
+    态->保持视图(原顶序, 可视行数(应用.区.客户区高()), 应用.选区.选择中.load() == 0);
   }
   应用.重绘.请求重绘();
 }

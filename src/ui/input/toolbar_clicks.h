@@ -1,0 +1,20 @@
+#pragma once
+// Clicks on the toolbar and the two switches behind its buttons.
+#include <cstdint>
+
+#include "common/ui_effects.h"
+#include "common/view_state.h"
+#include "ui/input/interaction.h"
+
+namespace judgelog {
+
+// A left press at client (x, y); true when it hit a button and was acted on.
+// The pause area reacts whatever the client width.
+bool 工具栏点击(交互环境& 环境, int32_t x, int32_t y);
+// Shows only one category (0: all) and follows its newest line; a value no
+// button has is ignored.
+void 切筛选(交互环境& 环境, int64_t 值);
+// Pauses or resumes the log and resets the ignored-line count.
+void 切暂停(暂停状态& 暂停, 界面效果& 效果);
+
+}  // namespace judgelog

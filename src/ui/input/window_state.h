@@ -1,0 +1,25 @@
+#pragma once
+// The program state the window works on, handed over by start-up: everything
+// the window procedure reads or changes, and nothing of the pipe or the poller.
+#include "common/repaint.h"
+#include "common/text_measurer.h"
+#include "common/view_state.h"
+#include "log/log_model.h"
+#include "quote/quote_shared.h"
+
+namespace judgelog {
+
+struct 窗口状态 {
+  日志模型& 日志;
+  行情共享& 行情;
+  轮询控制& 轮询;
+  客户区尺寸& 区;
+  暂停状态& 暂停;
+  选区状态& 选区;
+  查找状态& 查找;
+  窗口选项& 选项;
+  重绘请求器& 重绘;
+  文本测量器* 测量器;  // may be null: no measuring context
+};
+
+}  // namespace judgelog

@@ -1,0 +1,42 @@
+#pragma once
+// Hit testing and selection ranges as pure functions of their inputs: pixels
+// to text positions with the widths measured when each segment was made, and
+// the selection in reading order.
+#include <cstdint>
+
+#include "common/view_state.h"
+#include "log/log_line.h"
+
+namespace judgelog {
+
+// x offset of the boundary before unit i, from the segment's left edge.
+// Without prefix widths the offset is proportional to the unit index.
+int32_t 字宽值(const 日志片段& 段, int64_t i);
+
+// Unit index under the offset px: the boundary before the unit whose pixel
+// span holds px; the unit count at or beyond the segment's width.
+int64_t 字下标(const 日志片段& 段, int32_t px);
+
+struct 行内位置 {
+  int64_t 片段 = 0;
+  int64_t 单位 = 0;
+  friend bool operator==(const 行内位置&, const 行内位置&) = default;
+};
+
+// Segment and unit under client x on a row that shows this line. A point
+// right of the line's end gives the end of its last segment.
+行内位置 定位(const 日志行& 行, int32_t x);
+
+// a lies before b: by display position, then segment, then unit.
+bool 点前(const 选点& a, const 选点& b);
+
+struct 选区范围 {
+  选点 起;
+  选点 止;
+  bool 激活 = false;
+};
+
+// The selection in reading order; zero points and inactive when there is none.
+选区范围 选区(const 选区状态& 态);
+
+}  // namespace judgelog
