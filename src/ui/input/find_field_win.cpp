@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/paint/find_bar.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 namespace {
@@ -36,9 +36,8 @@ LRESULT CALLBACK 框过程(HWND 框, UINT 消息, WPARAM w, LPARAM l) {
 void 造框(HWND 主窗口) {
   RECT 区{};
   GetClientRect(主窗口, &区);
-  const 矩形 r = 查找框区(区.right);
-  g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, r.左, r.上, r.右 - r.左, r.下 - r.上,
-                        主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
+  g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 查找框左(区.right), 按钮顶, 查找框宽,
+                        按钮底 - 按钮顶, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (g框 == nullptr) return;
   if (g字体 != nullptr) SendMessageW(g框, WM_SETFONT, reinterpret_cast<WPARAM>(g字体), FALSE);
   g原过程 = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(g框, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(框过程)));
@@ -63,8 +62,7 @@ void 显示查找框(HWND 主窗口, bool 显示) {
 
 void 摆查找框(int32_t 客户宽) {
   if (g框 == nullptr) return;
-  const 矩形 r = 查找框区(客户宽);
-  MoveWindow(g框, r.左, r.上, r.右 - r.左, r.下 - r.上, TRUE);
+  MoveWindow(g框, 查找框左(客户宽), 按钮顶, 查找框宽, 按钮底 - 按钮顶, TRUE);
 }
 
 std::u16string 查找框文字() {
