@@ -25,7 +25,7 @@ inline constexpr int32_t 暂停钮右 = 690;  // exclusive
 inline constexpr int32_t 暂停说明左 = 696;
 // The find field at the right end of the toolbar row, on the buttons' rows,
 // with its count text left of it; it may cover the paused status text.
-inline constexpr int32_t 查找框宽 = 180;
+inline constexpr int32_t 查找框宽 = 150;
 inline constexpr int32_t 查找框右距 = 8;
 inline constexpr int32_t 查找计数间距 = 8;
 

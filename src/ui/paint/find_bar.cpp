@@ -20,7 +20,8 @@ void 画查找计数(绘图面& 面, const 绘制源& 源, int32_t w) {
   const std::string& 文 = 源.查找.计数文;
   if (文.empty()) return;
   const int32_t 宽 = 文字宽(面.测量器(), 转宽(文));
-  提示字(面, 框左 - 查找计数间距 - 宽, 按钮字顶, 文, 计数色);
+  // Never over the pause button: a long count runs under the field instead.
+  提示字(面, std::max(框左 - 查找计数间距 - 宽, 暂停说明左), 按钮字顶, 文, 计数色);
 }
 
 }  // namespace judgelog
