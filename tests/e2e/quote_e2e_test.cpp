@@ -108,16 +108,23 @@ bool 解析监视行(const std::string& 行, 监视项& 项) {
   return true;
 }
 
-TEST(行情端到端, 查看器按上下文读缓存并画出两腿) {
-  const std::string 地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
-  const std::string 密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
-  if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
-  ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
-
+// An empty test cache with a connection that writes to it, and no viewer yet.
+class 行情端到端 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
+    密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
+    if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
+    ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
+    ASSERT_TRUE(写者.连(地址));
+    ASSERT_EQ(写者.命令({"AUTH", 密码}), "+OK");
+    ASSERT_EQ(写者.命令({"FLUSHALL"}), "+OK");
+  }
+  std::string 地址, 密码;
   缓存连接 写者;
-  ASSERT_TRUE(写者.连(地址));
-  ASSERT_EQ(写者.命令({"AUTH", 密码}), "+OK");
-  ASSERT_EQ(写者.命令({"FLUSHALL"}), "+OK");
+};
+
+TEST_F(行情端到端, 查看器按上下文读缓存并画出两腿) {
   const std::string 币安键 = "Stravik:行情:币安:BTCUSDT", MT5键 = "Stravik:行情:MT5:BTCUSDT";
   ASSERT_EQ(
       写者.命令(
@@ -203,16 +210,7 @@ std::string 毫秒前(int 秒) {
   return std::to_string(现在.count() - 秒 * 1000LL);
 }
 
-TEST(行情端到端, 报价60秒前的腿变灰新报价恢复颜色) {
-  const std::string 地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
-  const std::string 密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
-  if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
-  ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
-
-  缓存连接 写者;
-  ASSERT_TRUE(写者.连(地址));
-  ASSERT_EQ(写者.命令({"AUTH", 密码}), "+OK");
-  ASSERT_EQ(写者.命令({"FLUSHALL"}), "+OK");
+TEST_F(行情端到端, 报价60秒前的腿变灰新报价恢复颜色) {
   const std::string 键 = "Stravik:行情:币安:BTCUSDT";
   auto 报价 = [&](int 秒前) {
     return 写者.命令(
