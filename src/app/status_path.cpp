@@ -12,19 +12,8 @@ void 处理状态消息(应用上下文& 应用, const 入站消息& 消息) {
   {
     auto 态 = 应用.日志.访问();
     if (态->是他任务(消息.RenWuID)) return;
-    const std::string_view 上限 = 修剪(消息.ShangXian);
-    auto& 尾 = 态->活.状态尾巴;
-    if (消息.YiKai >= 0) {
-      尾 = "已开 ";
-      尾 += 格式化数(消息.YiKai);
-      if (!上限.empty()) {
-        尾 += " / ";
-        尾 += 上限;
-      }
-    } else if (!上限.empty()) {
-      尾 = "上限 ";
-      尾 += 上限;
-    }
+    // A status naming neither keeps the text shown before.
+    if (std::string 尾 = 拼状态尾巴(消息.YiKai, 修剪(消息.ShangXian)); !尾.empty()) 态->活.状态尾巴 = std::move(尾);
     标题 = 拼标题(*态);
   }
   设标题(应用.日志, 应用.重绘, std::move(标题));

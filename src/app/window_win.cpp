@@ -39,8 +39,8 @@ bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   if (RegisterClassExW(&类) == 0) return false;
 
   HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
-                              WS_OVERLAPPEDWINDOW | WS_VSCROLL, CW_USEDEFAULT, CW_USEDEFAULT, 按DPI缩放(窗口宽, dpi),
-                              按DPI缩放(窗口高, dpi), nullptr, nullptr, 实例, nullptr);
+                              WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                              按DPI缩放(窗口宽, dpi), 按DPI缩放(窗口高, dpi), nullptr, nullptr, 实例, nullptr);
   if (窗口 == nullptr) return false;
   信使.设窗口(窗口);
   适应窗口DPI(窗口);

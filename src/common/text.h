@@ -55,6 +55,12 @@ inline char ASCII大写(char c) { return c >= 'a' && c <= 'z' ? static_cast<char
 std::string ASCII大写(std::string_view s);
 // The same with every U+0020 left out: the form in which names are compared.
 std::string 去空格大写(std::string_view s);
+// An ASCII capital letter to its small letter; any other unit (UTF-8 byte,
+// UTF-16 unit) unchanged, so folding never touches a non-ASCII text.
+template <class C>
+constexpr C ASCII小写(C c) {
+  return c >= C('A') && c <= C('Z') ? static_cast<C>(c - C('A') + C('a')) : c;
+}
 
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
 inline bool 含零字节(std::string_view s) { return s.find('\0') != std::string_view::npos; }

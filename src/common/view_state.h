@@ -2,7 +2,9 @@
 // Small shared values of the window side: client size, pause state and the
 // selection. Atomics where another thread reads them.
 #include <atomic>
+#include <compare>
 #include <cstdint>
+#include <string>
 
 namespace judgelog {
 
@@ -27,6 +29,8 @@ struct 选点 {
   int64_t 片段 = 0;
   int64_t 单位 = 0;
   friend bool operator==(const 选点&, const 选点&) = default;
+  // Reading order: by display position, then segment, then unit.
+  friend auto operator<=>(const 选点&, const 选点&) = default;
 };
 
 // UI-thread selection state, plus the selecting flag the pipe thread reads.
@@ -36,6 +40,18 @@ struct 选区状态 {
   bool 激活 = false;
   bool 捕获 = false;
   std::atomic<int32_t> 选择中{0};
+};
+
+// The find field and the last search: UI thread only.
+struct 查找状态 {
+  bool 打开 = false;
+  std::u16string 词;   // the last text searched for
+  std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
+};
+
+// Window options the log menu switches: UI thread only, not remembered.
+struct 窗口选项 {
+  bool 置顶 = false;
 };
 
 }  // namespace judgelog

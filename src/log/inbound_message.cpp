@@ -83,10 +83,7 @@ constexpr 键项 片段键[] = {{"文", 字段::文}, {"色", 字段::色}};
 bool 同字母不计大小写(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x + 32);
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y + 32);
-    if (x != y) return false;
+    if (ASCII小写(a[i]) != ASCII小写(b[i])) return false;
   }
   return true;
 }

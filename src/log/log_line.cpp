@@ -1,6 +1,7 @@
 #include "log/log_line.h"
 
 #include <bit>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -82,6 +83,12 @@ uint32_t 解析色(std::string_view 色文) {
   }
   // RRGGBB to COLORREF 0x00BBGGRR.
   return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+}
+
+std::string 色转文(uint32_t 色) {
+  char 文[8];
+  std::snprintf(文, sizeof 文, "#%02X%02X%02X", 色 & 0xFF, (色 >> 8) & 0xFF, (色 >> 16) & 0xFF);
+  return 文;
 }
 
 日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器, std::vector<char16_t>& 草稿) {

@@ -3,6 +3,7 @@
 // ring, task archives and readers (painting, copying) through shared_ptr.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ inline constexpr uint32_t 默认色 = 0xE6E6E6;  // light grey, for colour texts
 
 // Colour text "#RRGGBB" / "RRGGBB" (trimmed) to COLORREF; light grey otherwise.
 uint32_t 解析色(std::string_view 色文);
+// COLORREF to "#RRGGBB", the form the engine sends and web pages take.
+std::string 色转文(uint32_t 色);
 // Builds one piece: UTF-16 text, colour, widths through the measurer (may be null).
 日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器);
 // The same, converting through scratch storage that the caller reuses from

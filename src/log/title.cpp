@@ -15,6 +15,9 @@ namespace {
 
 constexpr std::string_view 标题中段 = "-Lunmarlog-异步高频对冲日志 — Rarez -Adazeviv Uvoduri & Revi Zuviza v";
 constexpr std::string_view 状态分隔 = "  \u00B7  ";
+constexpr std::string_view 已开前缀 = "已开 ";
+constexpr std::string_view 上限前缀 = "上限 ";
+constexpr std::string_view 上限分隔 = " / ";
 
 }  // namespace
 
@@ -27,6 +30,35 @@ std::string 格式化数(double x) {
   char buf[24];
   const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, n);
   return std::string(buf, r.ptr);
+}
+
+std::string 拼状态尾巴(double 已开, std::string_view 上限) {
+  std::string 尾;
+  if (已开 >= 0) {
+    尾 = std::string(已开前缀) + 格式化数(已开);
+    if (!上限.empty()) 尾 += std::string(上限分隔) + std::string(上限);
+  } else if (!上限.empty()) {
+    尾 = std::string(上限前缀) + std::string(上限);
+  }
+  return 尾;
+}
+
+状态值 拆状态尾巴(std::string_view 尾巴) {
+  状态值 值;
+  if (尾巴.starts_with(上限前缀)) {
+    值.上限 = 尾巴.substr(上限前缀.size());
+  } else if (尾巴.starts_with(已开前缀)) {
+    // The count is a plain number, so the first separator ends it.
+    std::string_view 数 = 尾巴.substr(已开前缀.size());
+    if (const size_t 分 = 数.find(上限分隔); 分 != std::string_view::npos) {
+      值.上限 = 数.substr(分 + 上限分隔.size());
+      数 = 数.substr(0, 分);
+    }
+    double x = -1;
+    const auto r = std::from_chars(数.data(), 数.data() + 数.size(), x);
+    if (r.ec == std::errc{} && r.ptr == 数.data() + 数.size()) 值.已开 = x;
+  }
+  return 值;
 }
 
 std::string 品牌名(const 日志状态& 态) {

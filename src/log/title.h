@@ -14,6 +14,15 @@ struct 日志状态;
 // Whole numbers without a decimal point; others with exactly two decimals,
 // correctly rounded (an exact tie goes to the even digit).
 std::string 格式化数(double x);
+// The status text the title ends with: "已开 3 / 10", "已开 3" or "上限 10";
+// a negative count is no count. Empty when neither is given.
+std::string 拼状态尾巴(double 已开, std::string_view 上限);
+// The count and limit a status text was made from (count -1 for none).
+struct 状态值 {
+  double 已开 = -1;
+  std::string 上限;
+};
+状态值 拆状态尾巴(std::string_view 尾巴);
 // Brand of the task title; caller holds the log lock.
 std::string 品牌名(const 日志状态& 态);
 // The whole window title; caller holds the log lock.

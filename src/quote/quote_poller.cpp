@@ -97,6 +97,7 @@ void 刷新一次行情(行情共享& 共享, 极简缓存& 客户端, 键缓存
     return;
   }
   行情快照 s = 查双腿行情(客户端, 候选, 目标.品种);
+  记腿变化(缓存.腿变化, s, std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
   if (!s.有价) {
     共享.置行情(状态快照(目标.品种, "行情：等待 " + 目标.品种 + " 报价…"));
     return;

@@ -11,6 +11,7 @@
 #include "common/repaint.h"
 #include "quote/cache_client.h"
 #include "quote/quote_shared.h"
+#include "quote/staleness.h"
 
 namespace judgelog {
 
@@ -22,10 +23,12 @@ inline constexpr size_t 最多兜底候选 = 30;
 inline constexpr int32_t 最短间隔毫秒 = 10;
 inline constexpr int32_t 最短等待毫秒 = 2;
 
-// The keys of the last successful scan and when that scan ended.
+// The keys of the last successful scan and when that scan ended, and when
+// each leg's record last changed; forgotten together when the target changes.
 struct 键缓存 {
   std::vector<std::string> 键;
   std::chrono::steady_clock::time_point 扫描时刻{};
+  腿变化记忆 腿变化;
 };
 
 struct 扫描结果 {

@@ -23,8 +23,10 @@ struct 腿行情 {
   double 卖价 = 0;
   double 买量 = 0;
   double 卖量 = 0;
-  时刻 报价时刻{};
+  时刻 报价时刻{};  // the record's own time, or when it was read
   bool 有价 = false;
+  bool 有报价时刻 = false;  // the record carried a readable quote time
+  时刻 变化时刻{};          // when the poller last saw the record's content change
 };
 
 struct 行情快照 {

@@ -545,6 +545,156 @@ TEST_F(交互端到端, 日志菜单点第一项复制选中) {
   EXPECT_EQ(剪贴板(), 宽("██ L0\r\n██ L1"));
 }
 
+// The find field: the viewer's only child window of the edit class.
+HWND 查找框(HWND 窗口) { return FindWindowExW(窗口, nullptr, L"Edit", nullptr); }
+bool 查找框可见(HWND 窗口) {
+  HWND 框 = 查找框(窗口);
+  return 框 != nullptr && IsWindowVisible(框);
+}
+
+TEST_F(交互端到端, 查找框里回车与F3跳到匹配并选中后可复制) {
+  // 100 numbered lines; L10 and L80 hold the text looked for.
+  std::string 批;
+  for (int i = 0; i < 100; ++i) 批 += 编号行消息(i, i == 10 || i == 80 ? " 查找目标" : "") + "\n";
+  ASSERT_TRUE(客户->写(批));
+  ASSERT_TRUE(位置为(底(100), 100));
+
+  按键('F', true);
+  ASSERT_TRUE(等到([&] { return 查找框可见(窗口); })) << "Ctrl+F shows the field";
+  打字(L"查找目标");  // Unicode packets, as an input method sends them
+  按键(VK_RETURN);    // from the top line: L70, already in view
+  EXPECT_TRUE(位置为(底(100), 100));
+  按键(VK_F3);  // wraps to L10, scrolled into view at the top row
+  EXPECT_TRUE(位置为(10, 100));
+  按键(VK_F3, false, true);  // back to L80, which comes in at the bottom row
+  EXPECT_TRUE(位置为(80 - R + 1, 100));
+  按键(VK_RETURN, false, true);  // and back again, wrapping before the first
+  EXPECT_TRUE(位置为(10, 100));
+  按键(VK_ESCAPE);
+  EXPECT_TRUE(等到([&] { return !查找框可见(窗口); })) << "Escape closes the field";
+
+  按键('C', true);
+  EXPECT_EQ(剪贴板(), L"查找目标") << "the match is the selection";
+  写编号行(100, 5);
+  等待(300);
+  EXPECT_TRUE(位置为(10, 105)) << "the view no longer follows the newest line";
+  按键(VK_F3);  // F3 in the log view, with the last text
+  EXPECT_TRUE(位置为(80 - R + 1, 105));
+
+  按键(VK_ESCAPE);  // a second Escape: as before, back to the newest line
+  EXPECT_TRUE(位置为(底(105), 105));
+}
+
+TEST_F(交互端到端, 窗口置顶切换WS_EX_TOPMOST) {
+  auto 置顶 = [&] { return (GetWindowLongPtrW(窗口, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  EXPECT_FALSE(置顶()) << "off at start";
+  日志菜单选(10);
+  EXPECT_TRUE(等到(置顶));
+  日志菜单选(10);
+  EXPECT_TRUE(等到([&] { return !置顶(); }));
+}
+
+// The Save As dialog the viewer opened, if any.
+HWND 另存为窗口(DWORD 进程) {
+  for (HWND w = FindWindowW(L"#32770", nullptr); w != nullptr; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {
+    DWORD 号 = 0;
+    GetWindowThreadProcessId(w, &号);
+    if (号 == 进程 && IsWindowVisible(w)) return w;
+  }
+  return nullptr;
+}
+
+std::string 读文件(const std::wstring& 路径) {
+  std::string 出;
+  FILE* f = _wfopen(路径.c_str(), L"rb");
+  if (f == nullptr) return 出;
+  char 缓[4096];
+  for (size_t n; (n = fread(缓, 1, sizeof 缓, f)) > 0;) 出.append(缓, n);
+  fclose(f);
+  return 出;
+}
+
+std::string 窄(const std::wstring& w) {
+  std::string s(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                                        nullptr, nullptr)),
+                '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), s.data(), static_cast<int>(s.size()), nullptr,
+                      nullptr);
+  return s;
+}
+
+class 保存端到端 : public 交互端到端 {
+ protected:
+  void SetUp() override {
+    交互端到端::SetUp();
+    wchar_t 临时[MAX_PATH]{};
+    GetTempPathW(MAX_PATH, 临时);
+    夹 = std::wstring(临时) + L"判断日志保存测试\\";
+    CreateDirectoryW(夹.c_str(), nullptr);
+    删文件();
+  }
+  void TearDown() override {
+    删文件();
+    RemoveDirectoryW(夹.c_str());
+    交互端到端::TearDown();
+  }
+  void 删文件() {
+    for (const wchar_t* 名 : {L"存.txt", L"存.jsonl"}) DeleteFileW((夹 + 名).c_str());
+  }
+  // Picks "保存日志…", types the path into the dialog's name field, saves.
+  void 存为(const std::wstring& 路径) {
+    日志菜单选(9);
+    HWND 框 = nullptr;
+    ASSERT_TRUE(等到([&] { return (框 = 另存为窗口(查看->进程号())) != nullptr; }, 5000)) << "no Save As dialog";
+    等待(300);
+    按键(VK_END);
+    按键(VK_HOME, false, true);  // the suggested name, selected, is replaced by typing
+    打字(路径);
+    按键(VK_RETURN);
+    ASSERT_TRUE(等到([&] { return 另存为窗口(查看->进程号()) == nullptr; }, 10000)) << "the dialog stayed open";
+    // The dialog closes before the file is written; both take a moment under Wine.
+    ASSERT_TRUE(等到([&] { return GetFileAttributesW(路径.c_str()) != INVALID_FILE_ATTRIBUTES; }, 10000))
+        << "nothing saved";
+    等待(300);
+  }
+  std::wstring 夹;
+};
+
+TEST_F(保存端到端, 存成txt与jsonl且会话重放得到同样的文本) {
+  写(R"({"类型":"上下文","任务id":"S1","标题":"Orvessa 测试","品种":"ETHUSDT","开仓价差":1.5,"方向":"多","有开仓价差":true})");
+  写(R"({"类型":"状态","任务id":"S1","已开":2,"上限":"8"})");
+  std::string 批;
+  for (int i = 0; i < 20; ++i) 批 += 编号行消息(i, i % 3 == 0 ? " [开仓] 甲" : " [平仓] 乙") + "\n";
+  ASSERT_TRUE(客户->写(批));
+  ASSERT_TRUE(位置为(底(20), 20));
+  日志菜单选(3);  // 复制全部
+  const std::wstring 全部 = 剪贴板();
+  ASSERT_NE(全部, 哨兵);
+  const std::wstring 标题 = 查看->标题();
+
+  存为(夹 + L"存.txt");
+  EXPECT_EQ(读文件(夹 + L"存.txt"), 窄(全部) + "\r\n");
+  存为(夹 + L"存.jsonl");
+  const std::string 会话 = 读文件(夹 + L"存.jsonl");
+  ASSERT_FALSE(会话.empty());
+  EXPECT_EQ(会话.find("缓存密码"), std::string::npos);
+
+  // A fresh viewer, fed the saved session as the engine would.
+  客户.reset();
+  查看->结束();
+  查看 = 查看器::启动();
+  ASSERT_NE(查看, nullptr);
+  窗口 = 查看->窗口();
+  客户 = 管道客户::连接();
+  ASSERT_NE(客户, nullptr);
+  ASSERT_TRUE(客户->写(会话));
+  EXPECT_TRUE(查看->等待标题(标题));
+  设剪贴板(哨兵);
+  ASSERT_TRUE(位置为(底(20), 20));
+  日志菜单选(3);
+  EXPECT_EQ(剪贴板(), 全部);
+}
+
 TEST_F(交互端到端, 每类保留条数随菜单切换) {
   // 60 ERR lines (0 to 59): with 50 kept, the ERR view starts at line 10.
   std::string 批;

@@ -109,16 +109,23 @@ bool 解析监视行(const std::string& 行, 监视项& 项) {
   return true;
 }
 
-TEST(行情端到端, 查看器按上下文读缓存并画出两腿) {
-  const std::string 地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
-  const std::string 密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
-  if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
-  ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
-
+// An empty test cache with a connection that writes to it, and no viewer yet.
+class 行情端到端 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    地址 = 环境("JUDGELOG_TEST_REDIS_AUTH");
+    密码 = 环境("JUDGELOG_TEST_REDIS_PASSWORD");
+    if (地址.empty() || 密码.empty()) GTEST_SKIP() << "JUDGELOG_TEST_REDIS_AUTH and _PASSWORD name the test cache";
+    ASSERT_EQ(找查看器窗口(), nullptr) << "a viewer from an earlier test still runs";
+    ASSERT_TRUE(写者.连(地址));
+    ASSERT_EQ(写者.命令({"AUTH", 密码}), "+OK");
+    ASSERT_EQ(写者.命令({"FLUSHALL"}), "+OK");
+  }
+  std::string 地址, 密码;
   缓存连接 写者;
-  ASSERT_TRUE(写者.连(地址));
-  ASSERT_EQ(写者.命令({"AUTH", 密码}), "+OK");
-  ASSERT_EQ(写者.命令({"FLUSHALL"}), "+OK");
+};
+
+TEST_F(行情端到端, 查看器按上下文读缓存并画出两腿) {
   const std::string 币安键 = "Stravik:行情:币安:BTCUSDT", MT5键 = "Stravik:行情:MT5:BTCUSDT";
   ASSERT_EQ(
       写者.命令(
@@ -196,6 +203,57 @@ TEST(行情端到端, 查看器按上下文读缓存并画出两腿) {
   EXPECT_GT(买色, 20) << "bid text in 0x80DE4A";
   EXPECT_GT(卖色, 20) << "ask text in 0x7171F8";
   std::printf("%d whole refresh cycles in 3 s\n", 周期);
+}
+
+// Pixels of the quote bar in exactly this colour (0x00RRGGBB).
+int 行情条色数(const 截图& 图, uint32_t 色) {
+  int n = 0;
+  for (int y = 0; y < 21 && y < 图.高; ++y)
+    for (int x = 0; x < 图.宽; ++x) n += 图.at(x, y) == 色;
+  return n;
+}
+
+std::string 毫秒前(int 秒) {
+  const auto 现在 =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+  return std::to_string(现在.count() - 秒 * 1000LL);
+}
+
+TEST_F(行情端到端, 报价60秒前的腿变灰新报价恢复颜色) {
+  const std::string 键 = "Stravik:行情:币安:BTCUSDT";
+  auto 报价 = [&](int 秒前) {
+    return 写者.命令(
+        {"SET", 键, R"({"品种":"BTCUSDT","买价":65012.5,"卖价":65013.1,"更新时间":)" + 毫秒前(秒前) + "}"});
+  };
+  ASSERT_EQ(报价(60), "+OK");
+
+  auto 查看 = 查看器::启动();
+  ASSERT_NE(查看, nullptr);
+  auto 客户 = 管道客户::连接();
+  ASSERT_NE(客户, nullptr);
+  ASSERT_TRUE(客户->写行(R"({"类型":"上下文","任务id":"Q","标题":"Zelvane","品种":"BTCUSDT","缓存地址":")" + 地址 +
+                         R"(","缓存密码":")" + 密码 + R"("})"));
+
+  constexpr uint32_t 买色 = 0x4ADE80, 卖色 = 0xF87171, 灰 = 0x8A8A8A, 名称色 = 0xC8C8C8;
+  截图 图;
+  auto 等图 = [&](auto 条件) {
+    const auto 止 = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+      图 = 截取客户区(查看->窗口());
+      if (图.宽 > 0 && 条件()) return true;
+      等待(100);
+    } while (std::chrono::steady_clock::now() < 止);
+    return false;
+  };
+  // The leg's name shows that its quote was read: the status texts before it are grey too.
+  EXPECT_TRUE(等图([&] { return 行情条色数(图, 名称色) > 20 && 行情条色数(图, 灰) > 100; }))
+      << "the stale leg's prices and age in grey";
+  EXPECT_EQ(行情条色数(图, 买色), 0) << "no bid colour on a stale leg";
+  EXPECT_EQ(行情条色数(图, 卖色), 0) << "no ask colour on a stale leg";
+
+  ASSERT_EQ(报价(0), "+OK");
+  EXPECT_TRUE(等图([&] { return 行情条色数(图, 买色) > 20 && 行情条色数(图, 卖色) > 20; }))
+      << "a fresh quote brings the colours back";
 }
 
 }  // namespace

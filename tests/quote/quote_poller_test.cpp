@@ -5,6 +5,7 @@
 #include <chrono>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/build_settings.h"
@@ -96,6 +97,26 @@ TEST_F(轮询夹具, 有键无可用报价时等待报价) {
   EXPECT_EQ(s.说明, "行情：等待 BTCUSDT 报价…");
   EXPECT_EQ(s.品种, "BTCUSDT");
   EXPECT_FALSE(s.有价);
+}
+
+TEST_F(轮询夹具, 记住每条腿的记录何时变过) {
+  缓存.放("Stravik:行情:币安:BTCUSDT", "string", 记录("BTCUSDT", 100, 101));
+  缓存.放("Stravik:行情:MT5:BTCUSDT", "string",
+          R"({"品种":"BTCUSDT","买价":103,"卖价":104,"更新时间":"2026-01-02T03:04:05Z"})");
+  指向("BTCUSDT", 服务器.地址());
+  const 行情快照 一 = 刷新();
+  ASSERT_TRUE(一.币安.有价 && 一.MT5.有价);
+  EXPECT_FALSE(一.币安.有报价时刻);
+  EXPECT_TRUE(一.MT5.有报价时刻);
+  std::this_thread::sleep_for(5ms);
+  const 行情快照 二 = 刷新();
+  EXPECT_EQ(二.币安.变化时刻, 一.币安.变化时刻) << "same content: the change time stays";
+  EXPECT_EQ(二.MT5.变化时刻, 一.MT5.变化时刻);
+  缓存.放("Stravik:行情:币安:BTCUSDT", "string", 记录("BTCUSDT", 100, 101.5));
+  std::this_thread::sleep_for(5ms);
+  const 行情快照 三 = 刷新();
+  EXPECT_GT(三.币安.变化时刻, 二.币安.变化时刻) << "new content: changed now";
+  EXPECT_EQ(三.MT5.变化时刻, 二.MT5.变化时刻);
 }
 
 TEST_F(轮询夹具, 两腿有价时存入带价差的快照) {

@@ -247,8 +247,8 @@ bool 存BMP(const 截图& 图, const std::wstring& 路径) {
   return true;
 }
 
-void 按键(WORD 虚键, bool 带Ctrl) {
-  INPUT in[4]{};
+void 按键(WORD 虚键, bool 带Ctrl, bool 带Shift) {
+  INPUT in[6]{};
   int n = 0;
   auto 键 = [&](WORD vk, bool 抬起) {
     in[n].type = INPUT_KEYBOARD;
@@ -257,10 +257,26 @@ void 按键(WORD 虚键, bool 带Ctrl) {
     ++n;
   };
   if (带Ctrl) 键(VK_CONTROL, false);
+  if (带Shift) 键(VK_SHIFT, false);
   键(虚键, false);
   键(虚键, true);
+  if (带Shift) 键(VK_SHIFT, true);
   if (带Ctrl) 键(VK_CONTROL, true);
   发输入(in, static_cast<UINT>(n));
+  等待(100);
+}
+
+void 打字(std::wstring_view 文) {
+  // Each unit as a packet of text, as an input method delivers it.
+  for (wchar_t c : 文) {
+    INPUT in[2]{};
+    for (int i = 0; i < 2; ++i) {
+      in[i].type = INPUT_KEYBOARD;
+      in[i].ki.wScan = static_cast<WORD>(c);
+      in[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+    }
+    发输入(in, 2);
+  }
   等待(100);
 }
 

@@ -88,7 +88,9 @@ struct 截图 {
 bool 存BMP(const 截图& 图, const std::wstring& 路径);
 
 // Real input through SendInput, in client coordinates of the window.
-void 按键(WORD 虚键, bool 带Ctrl = false);
+void 按键(WORD 虚键, bool 带Ctrl = false, bool 带Shift = false);
+// Types the text as Unicode input packets (no key codes), as an input method does.
+void 打字(std::wstring_view 文);
 void 左键拖动(HWND 窗口, POINT 起, POINT 止);
 void 左键单击(HWND 窗口, POINT 点);
 void 右键单击(HWND 窗口, POINT 点);

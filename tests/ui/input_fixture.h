@@ -43,10 +43,24 @@ class 记录平台 : public 输入平台 {
     上次菜单 = 项;
     return 选;
   }
+  void 显示查找框(bool 显示) override { 调用.push_back(显示 ? "显示查找框" : "隐藏查找框"); }
+  本地时刻 本地现在() override { return 时; }
+  std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名) override {
+    调用.push_back("保存对话框");
+    上次建议名 = 建议名;
+    return 保存到;
+  }
+  void 报错(const std::string& 文) override { 错误们.push_back(文); }
+  void 设置顶(bool 置顶) override { 调用.push_back(置顶 ? "置顶" : "取消置顶"); }
+
   std::vector<std::string> 调用;
   std::optional<std::string> 剪贴板;
   std::vector<菜单项> 上次菜单;
   int32_t 选 = 0;  // what the user picks in the next menu
+  本地时刻 时{2026, 12, 17, 9, 30, 15};
+  std::string 上次建议名;
+  std::optional<std::filesystem::path> 保存到;  // the dialog's answer; nothing: cancelled
+  std::vector<std::string> 错误们;
 };
 
 // A segment of w pixels per unit; with prefix widths unless told otherwise.

@@ -1,8 +1,10 @@
 // The two context menus: items, check marks and what each item does.
 #include <chrono>
+#include <filesystem>
 
 #include "input_fixture.h"
 #include "ui/input/menus.h"
+#include "ui/input/save_log.h"
 #include "ui/input/selection_actions.h"
 
 namespace judgelog::test {
@@ -36,8 +38,8 @@ class 菜单 : public 交互夹具 {
 };
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
-  const std::vector<菜单项> 项 = 日志菜单项(应用.日志);
-  ASSERT_EQ(项.size(), 9u);
+  const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
+  ASSERT_EQ(项.size(), 13u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -46,7 +48,11 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {1005, "跳到最新"},
                                                   {0, ""},
                                                   {1006, "每类保留 50 条（滚动）"},
-                                                  {1007, "每类保留 100 条（滚动）"}};
+                                                  {1007, "每类保留 100 条（滚动）"},
+                                                  {0, ""},
+                                                  {1008, "查找…"},
+                                                  {1009, "保存日志…"},
+                                                  {1010, "窗口置顶"}};
   for (size_t i = 0; i < 项.size(); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;
@@ -63,7 +69,7 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
               {100, "每类保留 100 条（滚动）"}};
   for (const auto& e : 例们) {
     应用.日志.访问()->每类上限 = e.上限;
-    EXPECT_EQ(勾选项(日志菜单项(应用.日志)), (std::vector<std::string>{e.勾})) << e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾})) << e.上限;
   }
 }
 
@@ -183,11 +189,69 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
 TEST_F(菜单, 每类上限项改上限并刷新) {
   日志菜单选(1007);
   EXPECT_EQ(应用.日志.访问()->每类上限, 100);
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
   日志菜单选(1006);
   EXPECT_EQ(应用.日志.访问()->每类上限, 50);
   EXPECT_EQ(效果.滚动条数, 2);
   EXPECT_EQ(效果.重绘数, 2);
+}
+
+TEST_F(菜单, 窗口置顶来回切换且带勾) {
+  EXPECT_FALSE(应用.选项.置顶) << "off at start";
+  日志菜单选(命令_窗口置顶);
+  EXPECT_TRUE(应用.选项.置顶);
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶"}));
+  日志菜单选(命令_窗口置顶);
+  EXPECT_FALSE(应用.选项.置顶);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "置顶", "菜单", "取消置顶"}));
+}
+
+TEST_F(菜单, 查找项打开查找框) {
+  日志菜单选(命令_查找);
+  EXPECT_TRUE(应用.查找.打开);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "显示查找框"}));
+}
+
+class 保存菜单 : public 菜单 {
+ protected:
+  void SetUp() override {
+    菜单::SetUp();
+    夹 = std::filesystem::temp_directory_path() / "判断日志菜单测试";
+    std::filesystem::remove_all(夹);
+    std::filesystem::create_directories(夹);
+    应用.日志.访问()->当前任务id = "T1";
+  }
+  void TearDown() override { std::filesystem::remove_all(夹); }
+  std::string 内容(保存格式 格式) { return 保存内容(应用.日志, 应用.行情, 格式); }
+  std::filesystem::path 夹;
+};
+
+TEST_F(保存菜单, 建议名带任务与本地时刻取消则不写) {
+  日志菜单选(命令_保存日志);
+  EXPECT_EQ(平台.上次建议名, "判断日志-T1-20261217-093015.txt");
+  EXPECT_TRUE(std::filesystem::is_empty(夹));
+  EXPECT_TRUE(平台.错误们.empty());
+}
+
+TEST_F(保存菜单, 按所选扩展名写两种格式) {
+  平台.保存到 = 夹 / "a.txt";
+  日志菜单选(命令_保存日志);
+  平台.保存到 = 夹 / "a.jsonl";
+  日志菜单选(命令_保存日志);
+  EXPECT_TRUE(平台.错误们.empty());
+  EXPECT_EQ(std::filesystem::file_size(夹 / "a.txt"), 内容(保存格式::文本).size());
+  EXPECT_EQ(std::filesystem::file_size(夹 / "a.jsonl"), 内容(保存格式::会话).size());
+  EXPECT_NE(内容(保存格式::文本), 内容(保存格式::会话));
+}
+
+TEST_F(保存菜单, 失败时报原因且不改别的) {
+  平台.保存到 = 夹 / "没有的文件夹" / "a.txt";
+  设顶(5, false);
+  日志菜单选(命令_保存日志);
+  ASSERT_EQ(平台.错误们.size(), 1u);
+  EXPECT_TRUE(平台.错误们[0].starts_with("保存日志失败：")) << 平台.错误们[0];
+  EXPECT_EQ(顶(), 5);
+  EXPECT_TRUE(std::filesystem::is_empty(夹));
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ std::vector<文块> 连排(const std::vector<件>& 件们) {
 }
 
 using test::有价腿;
+using namespace std::chrono_literals;
+
+const 时刻 样本现在{std::chrono::seconds{1'800'000'000}};
 
 行情快照 双腿快照() {
   行情快照 s;
@@ -67,6 +70,7 @@ struct 行情条案例 {
   行情快照 快照;
   任务开仓 开仓;
   std::vector<件> 期望;
+  时刻 现在{};  // the sample legs were quoted and changed at the epoch
 };
 
 任务开仓 开仓(const char* 方向, bool 有, double 值) {
@@ -113,6 +117,54 @@ std::vector<行情条案例> 行情条案例表() {
             s.有价差 = false;
           }),
        开仓("", false, 0), 接({{{"BTCUSDT", 亮}, {隔, 分}, {"币安 ", 名}, {"—", 暗}, {隔, 分}}, MT5件})},
+      {"stale_leg_greys_its_prices_shows_its_age_and_greys_both_spreads",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.币安.有报价时刻 = s.MT5.有报价时刻 = true;
+            s.币安.报价时刻 = 样本现在 - 12s;
+            s.MT5.报价时刻 = 样本现在;
+          }),
+       开仓("", false, 0),
+       接({{{"BTCUSDT", 亮},
+            {隔, 分},
+            {"币安 ", 名},
+            {"买", 暗},
+            {"65012.50 ", 暗},
+            {"卖", 暗},
+            {"65013.10", 暗},
+            {" 量", 量},
+            {"1.23/2500.2", 量},
+            {" 12秒前", 暗},
+            {隔, 分}},
+           MT5件,
+           {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 暗}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 暗}}}),
+       样本现在},
+      {"record_without_quote_time_stale_by_its_last_change",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.币安.变化时刻 = 样本现在;
+            s.MT5.变化时刻 = 样本现在 - 185s;
+            s.有价差 = false;
+          }),
+       开仓("", false, 0),
+       接({{{"BTCUSDT", 亮}, {隔, 分}},
+           币安件,
+           {{隔, 分}, {"MT5 ", 名}, {"买", 暗}, {"65020.10 ", 暗}, {"卖", 暗}, {"65020.60", 暗}, {" 3分前", 暗}}}),
+       样本现在},
+      {"quote_time_ahead_of_a_skewed_clock_keeps_its_colours",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.币安.有报价时刻 = s.MT5.有报价时刻 = true;
+            s.币安.报价时刻 = 样本现在 + 60s;
+            s.MT5.报价时刻 = 样本现在;
+          }),
+       开仓("", false, 0),
+       接({{{"BTCUSDT", 亮}, {隔, 分}},
+           币安件,
+           {{隔, 分}},
+           MT5件,
+           {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 买}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 卖}}}),
+       样本现在},
       {"open_spread_with_direction",
        读失败,
        开仓("多", true, 1.5),
@@ -137,7 +189,7 @@ class 行情条 : public ::testing::TestWithParam<行情条案例> {};
 TEST_P(行情条, 逐块读出) {
   test::定宽测量器 测(10);
   记录面 面(&测);
-  画行情条(面, GetParam().快照, GetParam().开仓, 布局{}, 960);
+  画行情条(面, GetParam().快照, GetParam().开仓, 布局{}, 960, GetParam().现在);
   EXPECT_EQ(test::读文块(面, 4), 连排(GetParam().期望)) << test::文字清单(面);
   // Every text of the bar is on the one line at y = 4.
   size_t 文字数 = 0;
@@ -155,7 +207,7 @@ TEST(行情条无测量, 每单位按7像素前进) {
   行情快照 s;
   s.品种 = "ETH";
   s.说明 = "行情：缓存未连接";
-  画行情条(面, s, {}, 布局{}, 300);
+  画行情条(面, s, {}, 布局{}, 300, 时刻{});
   EXPECT_EQ(test::读文块(面, 4), (std::vector<文块>{{8, "ETH", 亮}, {29, 隔, 分}, {50, "行情：缓存未连接", 暗}}));
 }
 

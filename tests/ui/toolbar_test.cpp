@@ -134,6 +134,34 @@ TEST_F(工具栏, 暂停时显示继续和忽略条数切换后归零) {
   EXPECT_EQ(字[8].文, "已暂停 · 忽略 0 条");
 }
 
+TEST_F(工具栏, 查找框打开时盖住暂停说明并在框左画计数) {
+  应用.暂停.暂停.store(1);
+  应用.查找.打开 = true;
+  struct 例 {
+    const char* 名;
+    std::string 计数;
+    int32_t x;
+  };
+  // The field spans 802 .. 952 at width 960; 10 pixels per unit here.
+  const std::vector<例> 例表 = {
+      {"no match", "无匹配", 802 - 8 - 30},
+      {"a count", "第 3 / 17 处", 696},  // 100 pixels would reach the pause button
+      {"a long count stays off the pause button", "第 123 / 4567 处", 696},
+  };
+  for (const 例& e : 例表) {
+    SCOPED_TRACE(e.名);
+    应用.查找.计数文 = e.计数;
+    画(960);
+    const auto 字 = test::读文块(面, 29);
+    ASSERT_EQ(字.size(), 10u);
+    EXPECT_EQ(字[9], (文块{e.x, e.计数, 0xC8C8C8}));
+    EXPECT_EQ(test::读填块(面, 22, 51).back(), (填块{{696, 22, 960, 51}, 画刷::工具栏})) << "covers the status";
+  }
+  应用.查找.打开 = false;
+  画(960);
+  EXPECT_EQ(test::读文块(面, 29).size(), 9u) << "a closed field shows no count";
+}
+
 TEST_F(工具栏, 切暂停清零计数与时刻并请求重绘) {
   应用.暂停.忽略数.store(5);
   应用.暂停.忽略重绘时刻.store(123);

@@ -1,19 +1,14 @@
 #pragma once
-// The engine's side of the pipe: encoding messages as the engine writes them,
-// and preparing the lines of a recorded session for replay.
+// The engine's side of the pipe: preparing the lines of a recorded session
+// for replay (messages are encoded by the viewer's own encoder).
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "log/inbound_message.h"
+#include "log/message_encoder.h"
 
 namespace judgelog::sim {
-
-// One JSON line (no line feed) holding the members that the message's 类型
-// carries: 任务id and 片段 for 行; the task, instrument, cache and opening
-// spread for 上下文 (缓存地址 and 缓存密码 only when set, so the viewer's
-// defaults apply otherwise); 已开 and 上限 for 状态; 任务id alone otherwise.
-std::string 编码消息(const 入站消息& 消息);
 
 // Milliseconds to wait before sending a recorded line. The member is the
 // recorder's, not the engine's, and is taken off before the line is sent.

@@ -1,16 +1,9 @@
 #include "ui/input/clipboard_text.h"
 
-#include <cstdio>
+#include "log/log_line.h"
 
 namespace judgelog {
 namespace {
-
-// "#RRGGBB" from a COLORREF (0x00BBGGRR).
-std::string 网页色(uint32_t 色) {
-  char 文[8];
-  std::snprintf(文, sizeof 文, "#%02X%02X%02X", 色 & 0xFF, (色 >> 8) & 0xFF, (色 >> 16) & 0xFF);
-  return 文;
-}
 
 void 追加转义(std::string& 出, const std::string& 文) {
   for (char c : 文) {
@@ -54,12 +47,12 @@ std::string 稿文本(const 复制稿& 稿) {
 }
 
 std::string 拼HTML剪贴板(const 复制稿& 稿, uint32_t 背景色) {
-  std::string 片 = "<pre style=\"background:" + 网页色(背景色) + ";white-space:pre-wrap\">";
+  std::string 片 = "<pre style=\"background:" + 色转文(背景色) + ";white-space:pre-wrap\">";
   for (size_t i = 0; i < 稿.行.size(); ++i) {
     if (i > 0) 片 += "<br>";
     for (const 色段& 段 : 稿.行[i]) {
       if (段.文.empty()) continue;
-      片 += "<span style=\"color:" + 网页色(段.色) + "\">";
+      片 += "<span style=\"color:" + 色转文(段.色) + "\">";
       追加转义(片, 段.文);
       片 += "</span>";
     }

@@ -1,5 +1,6 @@
 #include "ui/input/input_commands.h"
 
+#include "ui/input/find.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/menus.h"
 #include "ui/input/scrolling.h"
@@ -9,7 +10,7 @@
 
 namespace judgelog {
 
-void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl) {
+void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool 按下Shift) {
   if (按键滚动(环境.滚动(), 虚键)) return;
   switch (虚键) {
     case 键_Esc:
@@ -24,8 +25,28 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl) {
     case 键_L:
       if (按下Ctrl) 清空并重绘(环境);
       break;
+    case 键_F:
+      if (按下Ctrl) 打开查找(环境);
+      break;
+    case 键_F3:
+      再次查找(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
+      break;
     default:
       break;
+  }
+}
+
+bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字) {
+  switch (虚键) {
+    case 键_回车:
+    case 键_F3:
+      查找文本(环境, std::move(框内文字), 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
+      return true;
+    case 键_Esc:
+      关闭查找(环境);
+      return true;
+    default:
+      return false;
   }
 }
 

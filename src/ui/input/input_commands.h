@@ -2,15 +2,22 @@
 // Keyboard shortcuts and the mouse bands of the client area: the quote bar,
 // the toolbar and the log rows below.
 #include <cstdint>
+#include <string>
 
 #include "ui/input/interaction.h"
 
 namespace judgelog {
 
-inline constexpr uint32_t 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_L = 0x4C;
+inline constexpr uint32_t 键_回车 = 0x0D, 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_F = 0x46, 键_L = 0x4C,
+                          键_F3 = 0x72;
 
-// Every key ends here; keys not in the table do nothing.
-void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl);
+// Every key of the log view ends here; keys not in the table do nothing.
+void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool 按下Shift = false);
+
+// A key the find field does not keep for its editing: Enter and F3 find the
+// next match (with Shift the previous one) of the field's text, Escape
+// closes the field. False for any other key.
+bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字);
 
 // Left press: nothing in the quote bar; a toolbar button, or else a drag.
 void 处理左键按下(交互环境& 环境, int32_t x, int32_t y);

@@ -1,12 +1,16 @@
 #pragma once
 // The few window-system calls the interaction logic makes, behind one seam:
-// focus and mouse capture for a drag, the clipboard, and a modal popup menu.
+// focus and mouse capture for a drag, the clipboard, a modal popup menu, the
+// find field, the Save As dialog and its failure box, and keeping on top.
 // The Win32 side calls user32; tests record the calls and pick menu items.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/input/clipboard_text.h"
+#include "ui/input/save_log.h"
 
 namespace judgelog {
 
@@ -29,6 +33,18 @@ class 输入平台 {
   // Shows the items at the mouse cursor and waits for the user; the picked
   // command, or 0 when dismissed or when no menu could be made.
   virtual int32_t 弹菜单(const std::vector<菜单项>& 项) = 0;
+  // Shows the find field with the focus in it, or hides it and gives the
+  // focus back to the log view.
+  virtual void 显示查找框(bool 显示) = 0;
+  // The wall clock in local time, for the suggested file name.
+  virtual 本地时刻 本地现在() = 0;
+  // The standard Save As dialog with the suggested name; nothing when the
+  // user cancels.
+  virtual std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名) = 0;
+  // A modal message box with the text.
+  virtual void 报错(const std::string& 文) = 0;
+  // Keeps the window above all others, or lets it go.
+  virtual void 设置顶(bool 置顶) = 0;
 };
 
 }  // namespace judgelog

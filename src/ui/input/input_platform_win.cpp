@@ -2,6 +2,8 @@
 
 #include "common/text.h"
 #include "ui/input/clipboard_win.h"
+#include "ui/input/find_field_win.h"
+#include "ui/input/save_dialog_win.h"
 
 namespace judgelog {
 namespace {
@@ -51,6 +53,27 @@ int32_t Win32输入平台::弹菜单(const std::vector<菜单项>& 项) {
   // Modal: returns once the user picked an item (its id) or dismissed the menu (0).
   return static_cast<int32_t>(
       TrackPopupMenu(菜单.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, 点.x, 点.y, 0, 窗口_, nullptr));
+}
+
+void Win32输入平台::显示查找框(bool 显示) { judgelog::显示查找框(窗口_, 显示); }
+
+本地时刻 Win32输入平台::本地现在() {
+  SYSTEMTIME t{};
+  GetLocalTime(&t);
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+std::optional<std::filesystem::path> Win32输入平台::选保存文件(const std::string& 建议名) {
+  return 另存为对话框(窗口_, 建议名);
+}
+
+void Win32输入平台::报错(const std::string& 文) {
+  const 宽串 正文 = 转宽(文);
+  MessageBoxW(窗口_, reinterpret_cast<LPCWSTR>(正文.c_str()), L"保存日志", MB_OK | MB_ICONERROR);
+}
+
+void Win32输入平台::设置顶(bool 置顶) {
+  SetWindowPos(窗口_, 置顶 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 }  // namespace judgelog

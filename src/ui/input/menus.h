@@ -1,6 +1,6 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
-// newest line, per-category cap) and the quote menu (poll interval, pause,
+// newest line, per-category cap, find, save, always on top) and the quote menu (poll interval, pause,
 // refresh now). Each is built afresh with the current settings checked, shown
 // modally, and the picked item is carried out on the UI thread.
 #include <array>
@@ -19,6 +19,9 @@ inline constexpr int32_t 命令_清空日志 = 1004;
 inline constexpr int32_t 命令_跳到最新 = 1005;
 inline constexpr int32_t 命令_保留50 = 1006;
 inline constexpr int32_t 命令_保留100 = 1007;
+inline constexpr int32_t 命令_查找 = 1008;
+inline constexpr int32_t 命令_保存日志 = 1009;
+inline constexpr int32_t 命令_窗口置顶 = 1010;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;
@@ -28,7 +31,7 @@ inline constexpr int32_t 命令_立即刷新 = 2007;
 inline constexpr std::array<int64_t, 5> 间隔选项{10, 20, 50, 100, 200};
 
 // The items with their check marks from the current settings.
-std::vector<菜单项> 日志菜单项(日志模型& 日志);
+std::vector<菜单项> 日志菜单项(日志模型& 日志, const 窗口选项& 选项);
 std::vector<菜单项> 行情菜单项(const 轮询控制& 轮询);
 
 // Carry out a picked command; any other value, 0 included, does nothing.

@@ -6,6 +6,7 @@
 #include "common/window_messenger_win.h"
 #include "log/title.h"
 #include "ui/input/dpi_change_win.h"
+#include "ui/input/find_field_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
 #include "ui/input/interaction.h"
@@ -38,6 +39,7 @@ int16_t 高字(WPARAM w) { return static_cast<int16_t>(static_cast<uint16_t>((w 
 uint16_t 低字(WPARAM w) { return static_cast<uint16_t>(w & 0xFFFF); }
 
 bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 void 重绘节拍(HWND 窗口) {
   窗口状态& 态 = *g装配.状态;
@@ -56,7 +58,7 @@ void 绘制(HWND 窗口) {
   PAINTSTRUCT 参数{};
   HDC dc = BeginPaint(窗口, &参数);
   窗口状态& 态 = *g装配.状态;
-  绘制窗口({态.日志, 态.行情, 态.暂停, 态.选区, 当前布局(态.区)}, 态.区, 态.测量器, *g装配.资源, dc);
+  绘制窗口({态.日志, 态.行情, 态.暂停, 态.选区, 态.查找, 当前布局(态.区)}, 态.区, 态.测量器, *g装配.资源, dc);
   EndPaint(窗口, &参数);
 }
 
@@ -64,6 +66,7 @@ void 改尺寸(HWND 窗口) {
   RECT 区{};
   GetClientRect(窗口, &区);
   处理尺寸({g装配.状态->日志, g装配.状态->区, *g装配.效果}, 区.right, 区.bottom);
+  摆查找框(区.right);
 }
 
 }  // namespace
@@ -74,6 +77,7 @@ void 装配窗口过程(const 窗口状态& 状态, 绘图资源& 资源, GDI文
   g装配.测量器 = &测量器;
   g装配.信使 = &信使;
   g装配.效果.emplace(状态.日志, 状态.区, 状态.重绘, 信使);
+  设查找框字体(资源.字体);
 }
 
 界面效果& 窗口效果() { return *g装配.效果; }
@@ -107,7 +111,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
     case WM_ERASEBKGND:
       return 1;  // the paint covers the whole client area
     case WM_KEYDOWN:
-      处理按键(环境, static_cast<uint32_t>(w), 按下Ctrl());
+      处理按键(环境, static_cast<uint32_t>(w), 按下Ctrl(), 按下Shift());
       return 0;
     case WM_TIMER:
       if (w == 重绘定时器) 重绘节拍(窗口);
@@ -135,7 +139,11 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case WM_DPICHANGED:
       换DPI(窗口, 低字(w), reinterpret_cast<const RECT*>(l), 态, *g装配.资源, *g装配.测量器);
+      设查找框字体(g装配.资源->字体);
       改尺寸(窗口);
+      return 0;
+    case 查找键消息:
+      处理查找框按键(环境, static_cast<uint32_t>(w), l != 0, 查找框文字());
       return 0;
     case 重绘消息:
       SetTimer(窗口, 重绘定时器, 重绘间隔毫秒, nullptr);

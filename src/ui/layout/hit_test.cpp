@@ -37,11 +37,7 @@ int64_t 字下标(const 日志片段& 段, int32_t px) {
   return {末, 字下标(尾, r)};
 }
 
-bool 点前(const 选点& a, const 选点& b) {
-  if (a.位置 != b.位置) return a.位置 < b.位置;
-  if (a.片段 != b.片段) return a.片段 < b.片段;
-  return a.单位 < b.单位;
-}
+bool 点前(const 选点& a, const 选点& b) { return a < b; }
 
 选区范围 选区(const 选区状态& 态) {
   if (!态.激活) return {};

@@ -28,6 +28,11 @@ struct 布局 {
   int32_t 暂停钮左 = 610;
   int32_t 暂停钮右 = 690;  // exclusive
   int32_t 暂停说明左 = 696;
+  // The find field at the right end of the toolbar row, on the buttons' rows,
+  // with its count text left of it; it may cover the paused status text.
+  int32_t 查找框宽 = 150;
+  int32_t 查找框右距 = 8;
+  int32_t 查找计数间距 = 8;
 
   // The log rows: row k from y = 首行顶 + 行高 k, text from x = 文字左距; the
   // band around them ends 行区下留白 below the last row.
@@ -52,6 +57,12 @@ struct 布局 {
     return h < 行高 ? 1 : h / 行高;
   }
 
+  // Left edge of the find field for a client width.
+  int32_t 查找框左(int32_t 客户宽) const {
+    const int32_t x = 客户宽 - 查找框右距 - 查找框宽;
+    return x < 0 ? 0 : x;
+  }
+
   // Top edge of visible row k.
   int32_t 行顶(int64_t k) const { return 首行顶 + 行高 * static_cast<int32_t>(k); }
 
@@ -68,10 +79,11 @@ struct 布局 {
 // Every member of the layout, once, for scaling.
 template <class 布局型, class F>
 constexpr void 各长度(布局型& L, F&& f) {
-  for (auto* 长 : {&L.行情条高, &L.行情条字顶,       &L.行情条左距,       &L.工具栏顶, &L.工具栏底, &L.按钮顶,
-                   &L.按钮底,   &L.按钮宽,           &L.按钮步距,         &L.按钮首左, &L.按钮字顶, &L.暂停钮左,
-                   &L.暂停钮右, &L.暂停说明左,       &L.首行顶,           &L.行高,     &L.文字左距, &L.行区下留白,
-                   &L.线宽,     &L.工具栏无测量字宽, &L.行情条无测量字宽, &L.字高})
+  for (auto* 长 :
+       {&L.行情条高, &L.行情条字顶,       &L.行情条左距,       &L.工具栏顶, &L.工具栏底, &L.按钮顶,   &L.按钮底,
+        &L.按钮宽,   &L.按钮步距,         &L.按钮首左,         &L.按钮字顶, &L.暂停钮左, &L.暂停钮右, &L.暂停说明左,
+        &L.查找框宽, &L.查找框右距,       &L.查找计数间距,     &L.首行顶,   &L.行高,     &L.文字左距, &L.行区下留白,
+        &L.线宽,     &L.工具栏无测量字宽, &L.行情条无测量字宽, &L.字高})
     f(*长);
 }
 

@@ -5,6 +5,7 @@
 #include "common/number_format.h"
 #include "common/text.h"
 #include "quote/quote_shared.h"
+#include "quote/staleness.h"
 #include "ui/layout/layout.h"
 #include "ui/paint/toolbar.h"
 
@@ -39,22 +40,26 @@ int32_t 画段(绘图面& 面, const 布局& L, int32_t x, int32_t y, std::strin
   return x + L.行情条无测量字宽 * static_cast<int32_t>(码.size());
 }
 
-int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量) {
+int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量, const 新鲜度& 鲜) {
   if (腿.名称.empty()) return x;
   x = 画段(面, L, x, y, 腿.名称 + " ", 名称色);
   if (!腿.有价) return 画段(面, L, x, y, "—", 暗字色);
-  x = 画段(面, L, x, y, "买", 买色);
-  x = 画段(面, L, x, y, 价位文(腿.买价) + " ", 买色);
-  x = 画段(面, L, x, y, "卖", 卖色);
-  x = 画段(面, L, x, y, 价位文(腿.卖价), 卖色);
+  // A stale quote keeps its numbers but loses the colours that say "live".
+  const uint32_t 买字色 = 鲜.陈旧 ? 暗字色 : 买色;
+  const uint32_t 卖字色 = 鲜.陈旧 ? 暗字色 : 卖色;
+  x = 画段(面, L, x, y, "买", 买字色);
+  x = 画段(面, L, x, y, 价位文(腿.买价) + " ", 买字色);
+  x = 画段(面, L, x, y, "卖", 卖字色);
+  x = 画段(面, L, x, y, 价位文(腿.卖价), 卖字色);
   if (显示量) {
     x = 画段(面, L, x, y, " 量", 量色);
     x = 画段(面, L, x, y, 量文(腿.买量) + "/" + 量文(腿.卖量), 量色);
   }
+  if (鲜.陈旧) x = 画段(面, L, x, y, " " + 龄文(鲜.龄秒), 暗字色);
   return x;
 }
 
-void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, const 布局& L, int32_t w) {
+void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, const 布局& L, int32_t w, 时刻 现在) {
   面.填充({0, 0, w, L.行情条高}, 画刷::行情条);
   const int32_t y = L.行情条字顶;
   int32_t x = L.行情条左距;
@@ -71,16 +76,20 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
   if (!快照.有价) {
     提示字(面, x, y, 快照.说明.empty() ? std::string_view(等待任务说明) : std::string_view(快照.说明), 暗字色);
   } else {
-    x = 画腿(面, L, x, y, 快照.币安, true);
+    const 新鲜度 币安鲜 = 判新鲜度(快照.币安, 现在);
+    const 新鲜度 MT5鲜 = 判新鲜度(快照.MT5, 现在);
+    x = 画腿(面, L, x, y, 快照.币安, true, 币安鲜);
     x = 画段(面, L, x, y, 分隔, 分隔色);
-    x = 画腿(面, L, x, y, 快照.MT5, false);
+    x = 画腿(面, L, x, y, 快照.MT5, false, MT5鲜);
     if (快照.有价差) {
+      // Each spread uses both legs: one stale leg makes both untrustworthy.
+      const bool 旧 = 币安鲜.陈旧 || MT5鲜.陈旧;
       x = 画段(面, L, x, y, 分隔, 分隔色);
       x = 画段(面, L, x, y, "B多A空 ", 标签色);
-      x = 画段(面, L, x, y, 带符号价差文(快照.B多A空价差), 价差色(快照.B多A空价差));
+      x = 画段(面, L, x, y, 带符号价差文(快照.B多A空价差), 旧 ? 暗字色 : 价差色(快照.B多A空价差));
       x = 画段(面, L, x, y, 分隔, 分隔色);
       x = 画段(面, L, x, y, "A多B空 ", 标签色);
-      画段(面, L, x, y, 带符号价差文(快照.A多B空价差), 价差色(快照.A多B空价差));
+      画段(面, L, x, y, 带符号价差文(快照.A多B空价差), 旧 ? 暗字色 : 价差色(快照.A多B空价差));
     }
   }
   面.填充({0, L.行情条高 - L.线宽, w, L.行情条高}, 画刷::行情条底线);
@@ -89,7 +98,8 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
 void 画行情条(绘图面& 面, 行情共享& 行情, const 布局& L, int32_t w) {
   const 行情快照 快照 = 行情.取快照();
   const 任务开仓 开仓 = 行情.取任务开仓();
-  画行情条(面, 快照, 开仓, L, w);
+  画行情条(面, 快照, 开仓, L, w,
+           std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
 }
 
 }  // namespace judgelog

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "quote/quote_types.h"
+#include "quote/staleness.h"
 #include "ui/layout/layout.h"
 #include "ui/paint/surface.h"
 
@@ -25,11 +26,13 @@ std::string 开仓价差文(double v);  // 4 digits
 // 行情条无测量字宽 per unit without a measuring context. Empty texts and texts with a
 // zero byte draw nothing and return x.
 int32_t 画段(绘图面& 面, const 布局& L, int32_t x, int32_t y, std::string_view 文, uint32_t 色);
-// Name, then "—" or bid and ask (and volumes); returns the x after it.
-int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量);
-// Reads the snapshot and the task opening, one lock at a time, and draws.
+// Name, then "—" or bid and ask (and volumes), in grey with the quote's age
+// when stale; returns the x after it.
+int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿行情& 腿, bool 显示量, const 新鲜度& 鲜);
+// Reads the snapshot and the task opening, one lock at a time, and draws
+// with the wall clock's now.
 void 画行情条(绘图面& 面, 行情共享& 行情, const 布局& L, int32_t w);
-// The same from copies already taken.
-void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, const 布局& L, int32_t w);
+// The same from copies already taken; staleness is judged against 现在.
+void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓& 开仓, const 布局& L, int32_t w, 时刻 现在);
 
 }  // namespace judgelog

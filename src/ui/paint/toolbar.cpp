@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "ui/layout/layout.h"
+#include "ui/paint/find_bar.h"
 
 namespace judgelog {
 namespace {
@@ -51,6 +52,7 @@ void 画工具栏(绘图面& 面, const 绘制源& 源, int32_t w) {
       画按钮(面, L, L.暂停钮左, "暂停", false, 暂停钮常色);
     }
   }
+  画查找计数(面, 源, w);
   面.填充({0, L.工具栏底 - L.线宽, w, L.工具栏底}, 画刷::强调);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// Messages as the engine writes them: one JSON line per inbound record. The
+// engine simulator speaks through it, and the viewer saves a replayable
+// session with it, so both write exactly what the decoder reads.
+#include <string>
+
+#include "log/inbound_message.h"
+
+namespace judgelog {
+
+// One JSON line (no line feed) holding the members that the message's 类型
+// carries: 任务id and 片段 for 行; the task, instrument, cache and opening
+// spread for 上下文 (缓存地址 and 缓存密码 only when set, so the viewer's
+// defaults apply otherwise); 已开 and 上限 for 状态; 任务id alone otherwise.
+std::string 编码消息(const 入站消息& 消息);
+
+}  // namespace judgelog

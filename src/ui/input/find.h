@@ -1,0 +1,24 @@
+#pragma once
+// Find: the field at the right end of the toolbar row, and stepping from
+// match to match. A match becomes the selection and is scrolled into view;
+// the view then stops following the newest line.
+#include <string>
+
+#include "log/log_search.h"
+#include "ui/input/interaction.h"
+
+namespace judgelog {
+
+// Ctrl+F and "查找…": shows the field with the keyboard focus in it.
+void 打开查找(交互环境& 环境);
+// Escape in the field: hides it, keeps the selection, focus back to the log.
+void 关闭查找(交互环境& 环境);
+// Enter, F3 (next) and Shift+Enter, Shift+F3 (previous) in the field: the
+// field's text becomes the last search text. An empty text finds nothing and
+// changes nothing.
+void 查找文本(交互环境& 环境, std::u16string 词, 查找方向 向);
+// F3 and Shift+F3 in the log view, with the last search text; without one
+// they open the field.
+void 再次查找(交互环境& 环境, 查找方向 向);
+
+}  // namespace judgelog

@@ -1,0 +1,31 @@
+#pragma once
+// The find field: a real edit control (so every input method works) that
+// lives on the toolbar row of the main window. Its keys that are not editing
+// (Enter, F3, Escape) go to the main window as 查找键消息.
+#include <windows.h>
+
+#include <string>
+
+namespace judgelog {
+
+// wParam: the virtual key; lParam: 1 when Shift was down.
+inline constexpr UINT 查找键消息 = WM_APP + 2;
+
+// The font the field is made with; set once at start-up.
+void 设查找框字体(HFONT 字体);
+
+// Shows the field (made on first use) over the toolbar row of the window,
+// with its text selected and the focus in it; or hides it and gives the focus
+// back to the window.
+void 显示查找框(HWND 主窗口, bool 显示);
+
+// Follows a new client width; nothing before the field exists.
+void 摆查找框(int32_t 客户宽);
+
+// The field's text (empty when it does not exist).
+std::u16string 查找框文字();
+
+// The field's window, or null before first use (tests read it).
+HWND 查找框窗口();
+
+}  // namespace judgelog
