@@ -11,20 +11,9 @@
 
 #include "common/product_texts.h"
 #include "log/inbound_message.h"
+#include "sim/pipe_client_win.h"
 
 namespace {
-
-bool 写(HANDLE 管道, const std::string& s) {
-  const char* p = s.data();
-  size_t 余 = s.size();
-  while (余 > 0) {
-    DWORD 写了 = 0;
-    if (!WriteFile(管道, p, static_cast<DWORD>(余), &写了, nullptr)) return false;
-    p += 写了;
-    余 -= 写了;
-  }
-  return true;
-}
 
 size_t 私有内存(HANDLE 进程) {
   PROCESS_MEMORY_COUNTERS 计{};
@@ -66,12 +55,9 @@ int main(int argc, char** argv) {
     Sleep(50);
     窗口 = FindWindowW(judgelog::窗口类名, nullptr);
   }
-  HANDLE 管道 = INVALID_HANDLE_VALUE;
-  for (int i = 0; i < 500 && 管道 == INVALID_HANDLE_VALUE; ++i) {
-    管道 = CreateFileW(judgelog::管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (管道 == INVALID_HANDLE_VALUE) Sleep(20);
-  }
-  if (窗口 == nullptr || 管道 == INVALID_HANDLE_VALUE) {
+  judgelog::sim::管道写端 管道;
+  for (int i = 0; i < 500 && 管道.试连接() != 0; ++i) Sleep(20);
+  if (窗口 == nullptr || !管道.已连接()) {
     std::fprintf(stderr, "cannot reach the viewer\n");
     TerminateProcess(pi.hProcess, 1);
     return 1;
@@ -90,13 +76,13 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 50; ++i) 块 += 行;
   for (int 任务 = 1; 任务 <= 9; ++任务) {
     const std::string 号 = std::to_string(任务);
-    写(管道, R"({"类型":"上下文","任务id":"T)" + 号 +
-                 R"(","标题":"Zelvane"})"
-                 "\n");
-    for (int i = 0; i < 1000 / 50; ++i) 写(管道, 块);
-    写(管道, R"({"类型":"状态","已开":)" + 号 +
-                 R"(,"上限":"满"})"
-                 "\n");
+    管道.写(R"({"类型":"上下文","任务id":"T)" + 号 +
+            R"(","标题":"Zelvane"})"
+            "\n");
+    for (int i = 0; i < 1000 / 50; ++i) 管道.写(块);
+    管道.写(R"({"类型":"状态","已开":)" + 号 +
+            R"(,"上限":"满"})"
+            "\n");
     const std::wstring 标记 = L"已开 " + std::to_wstring(任务) + L" / 满";
     if (!等标题含(窗口, 标记.c_str())) {
       std::fprintf(stderr, "the viewer did not finish task %d\n", 任务);
@@ -111,7 +97,7 @@ int main(int argc, char** argv) {
       "9 logs x 1,000 worst-case lines: %.1f MiB before, %.1f MiB after, %.1f MiB for the lines "
       "(README bound for the whole log model: under 495 MiB)\n",
       前 / 1048576.0, 后 / 1048576.0, (后 - 前) / 1048576.0);
-  CloseHandle(管道);
+  管道.关闭();
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
   return 0;

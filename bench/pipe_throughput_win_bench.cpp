@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/product_texts.h"
+#include "sim/pipe_client_win.h"
 
 namespace {
 
@@ -40,27 +41,16 @@ std::string 读文件(const char* 路径) {
   return s.str();
 }
 
-bool 写入(HANDLE 管道, const std::string& 块, long 次) {
-  for (long i = 0; i < 次; ++i) {
-    const char* p = 块.data();
-    size_t 余 = 块.size();
-    while (余 > 0) {
-      DWORD 写了 = 0;
-      if (!WriteFile(管道, p, static_cast<DWORD>(余), &写了, nullptr)) return false;
-      p += 写了;
-      余 -= 写了;
-    }
-  }
+// The burst: the block 次 times.
+bool 写入(judgelog::sim::管道写端& 管道, const std::string& 块, long 次) {
+  for (long i = 0; i < 次; ++i)
+    if (!管道.写(块)) return false;
   return true;
 }
 
-HANDLE 连接(const wchar_t* 名) {
-  for (int i = 0; i < 500; ++i) {
-    HANDLE h = CreateFileW(名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (h != INVALID_HANDLE_VALUE) return h;
-    Sleep(20);
-  }
-  return INVALID_HANDLE_VALUE;
+// Tries for up to 10 s; not connected when no instance accepted.
+void 连接(judgelog::sim::管道写端& 管道, const wchar_t* 名) {
+  for (int i = 0; i < 500 && 管道.试连接(名) != 0; ++i) Sleep(20);
 }
 
 // Seconds from the first write until the reader has read the last byte.
@@ -74,10 +64,11 @@ double 测裸读(const std::string& 块, long 次) {
     while (ReadFile(服务, 缓冲, sizeof 缓冲, &数, nullptr)) {
     }
   });
-  HANDLE 客户 = 连接(裸管道名);
+  judgelog::sim::管道写端 客户;
+  连接(客户, 裸管道名);
   const auto 始 = 钟::now();
   写入(客户, 块, 次);
-  CloseHandle(客户);
+  客户.关闭();
   读者.join();
   const double 秒 = 秒自(始);
   CloseHandle(服务);
@@ -112,8 +103,9 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
     Sleep(50);
     窗口 = FindWindowW(judgelog::窗口类名, nullptr);
   }
-  HANDLE 客户 = 连接(judgelog::管道名);
-  bool 成 = 客户 != INVALID_HANDLE_VALUE;
+  judgelog::sim::管道写端 客户;
+  连接(客户, judgelog::管道名);
+  bool 成 = 客户.已连接();
   if (成) {
     const auto 始 = 钟::now();
     写入(客户, 块, 次);
@@ -127,7 +119,7 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
       }
       Sleep(2);
     }
-    CloseHandle(客户);
+    客户.关闭();
   } else {
     std::fprintf(stderr, "cannot connect to the viewer's pipe\n");
   }

@@ -1,12 +1,10 @@
 #include "sim/pipe_client_win.h"
 
-#include "common/product_texts.h"
-
 namespace judgelog::sim {
 
-DWORD 管道写端::试连接() {
+DWORD 管道写端::试连接(const wchar_t* 名) {
   关闭();
-  h_ = CreateFileW(管道名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  h_ = CreateFileW(名, GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   return h_ == INVALID_HANDLE_VALUE ? GetLastError() : 0;
 }
 

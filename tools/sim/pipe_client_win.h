@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "common/product_texts.h"
+
 namespace judgelog::sim {
 
 class 管道写端 {
@@ -14,8 +16,9 @@ class 管道写端 {
   管道写端(const 管道写端&) = delete;
   管道写端& operator=(const 管道写端&) = delete;
 
-  // One attempt; 0 on success, else the system's error code.
-  DWORD 试连接();
+  // One attempt; 0 on success, else the system's error code. Another name
+  // serves the benchmarks' bare reader.
+  DWORD 试连接(const wchar_t* 名 = 管道名);
   bool 已连接() const { return h_ != INVALID_HANDLE_VALUE; }
   // Writes every byte, however the pipe splits the writes.
   bool 写(std::string_view 数据);
