@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace judgelog {
 namespace {
 
@@ -20,13 +22,7 @@ std::string 读(const fs::path& p) {
 
 struct 文件夹具 : ::testing::Test {
   fs::path 夹;
-  void SetUp() override {
-    夹 = fs::temp_directory_path() /
-         fs::path(u8"判断日志测试-" + std::u8string(reinterpret_cast<const char8_t*>(
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name())));
-    fs::remove_all(夹);
-    fs::create_directories(夹);
-  }
+  void SetUp() override { 夹 = test::测试临时夹("判断日志测试"); }
   void TearDown() override { fs::remove_all(夹); }
   size_t 文件数() const { return static_cast<size_t>(std::distance(fs::directory_iterator(夹), {})); }
 };

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "input_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/input/menus.h"
 #include "ui/input/save_log.h"
 #include "ui/input/selection_actions.h"
@@ -216,9 +217,7 @@ class 保存菜单 : public 菜单 {
  protected:
   void SetUp() override {
     菜单::SetUp();
-    夹 = std::filesystem::temp_directory_path() / "判断日志菜单测试";
-    std::filesystem::remove_all(夹);
-    std::filesystem::create_directories(夹);
+    夹 = test::测试临时夹("判断日志菜单测试");
     应用.日志.访问()->当前任务id = "T1";
   }
   void TearDown() override { std::filesystem::remove_all(夹); }
