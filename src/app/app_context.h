@@ -28,7 +28,7 @@ struct 应用上下文 {
   文本测量器* 测量器;  // may be null: no measuring context
 
   // The parts that painting and input are handed.
-  绘制源 绘制() { return {日志, 行情, 暂停, 选区, 查找, 当前布局(区)}; }
+  绘制源 绘制() { return 部件().绘制(); }
   界面部件 部件() { return {日志, 行情, 轮询, 区, 暂停, 选区, 查找, 选项}; }
   交互环境 交互(界面效果& 效果, 输入平台& 平台) { return {部件(), 效果, 平台}; }
   窗口状态 窗口() { return {部件(), 重绘, 测量器}; }

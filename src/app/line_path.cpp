@@ -84,6 +84,8 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
   size_t 存了 = 0;
   size_t i = 0;
   while (i < 行们.size()) {
+    // Rows from the client size once per hold of the lock, not once per line.
+    const int64_t 可视 = 可视行数(应用.区);
     {
       auto 态 = 应用.日志.访问();
       for (; i < 行们.size(); ++i) {
@@ -111,7 +113,7 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
         // A view the trader scrolled away from, or is selecting in, keeps its lines.
         const int64_t 原顶序 = 态->顶端序();
         if (行指针 旧 = 态->压入行(std::move(行))) 被挤出.push_back(std::move(旧));
-        态->保持视图(原顶序, 可视行数(应用.区), 应用.选区.选择中.load() == 0);
+        态->保持视图(原顶序, 可视, 应用.选区.选择中.load() == 0);
         ++存了;
       }
     }

@@ -15,7 +15,6 @@ struct 交互环境 : 界面部件 {
   输入平台& 平台;
 
   滚动环境 滚动() const { return {日志, 区, 效果}; }
-  绘制源 绘制() const { return {日志, 行情, 暂停, 选区, 查找, 当前布局(区)}; }
 };
 
 }  // namespace judgelog

@@ -6,6 +6,7 @@
 #include "common/view_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
+#include "ui/paint/paint_source.h"
 
 namespace judgelog {
 
@@ -18,6 +19,9 @@ struct 界面部件 {
   选区状态& 选区;
   查找状态& 查找;
   窗口选项& 选项;
+
+  // What painting reads, with the layout at the window's DPI.
+  绘制源 绘制() const { return {日志, 行情, 暂停, 选区, 查找, 当前布局(区)}; }
 };
 
 struct 窗口状态 : 界面部件 {
