@@ -19,15 +19,16 @@
 #include "app/app_context.h"
 #include "app/line_framer.h"
 #include "app/message_router.h"
+#include "log/inbound_message.h"
 #include "support/fakes.h"
 
 namespace {
 
 using namespace judgelog;
 
-// The reference line (6 segments, 129 characters), kept beside the benchmarks.
-std::string 参考行() {
-  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json", std::ios::binary);
+// One line of a file kept beside the benchmarks, without its line end.
+std::string 读行(const char* 文件名) {
+  std::ifstream f(std::string(JUDGELOG_BENCH_DIR "/") + 文件名, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
   std::string s = ss.str();
@@ -35,8 +36,9 @@ std::string 参考行() {
   return s;
 }
 
+// The reference line (6 segments, 129 characters).
 const std::string& 行() {
-  static const std::string s = 参考行();
+  static const std::string s = 读行("reference-line.json");
   return s;
 }
 
@@ -98,6 +100,22 @@ void BM_整条行路径_每读一批(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
 }
 BENCHMARK(BM_整条行路径_每读一批);
+
+// The decoder alone, the largest share of the line path: the reference line
+// and a status message (one long text, a number).
+void 解码基准(benchmark::State& state, const std::string& l) {
+  消息解码器 d;
+  for (auto _ : state) benchmark::DoNotOptimize(d.解码(l));
+  state.SetItemsProcessed(state.iterations());
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(l.size()));
+}
+void BM_仅解码_参考行(benchmark::State& state) { 解码基准(state, 行()); }
+BENCHMARK(BM_仅解码_参考行);
+void BM_仅解码_状态消息(benchmark::State& state) {
+  static const std::string s = 读行("status-message.json");
+  解码基准(state, s);
+}
+BENCHMARK(BM_仅解码_状态消息);
 
 void BM_仅解析_SAX空处理器(benchmark::State& state) {
   const std::string& l = 行();
