@@ -1,10 +1,11 @@
 #include "log/inbound_message.h"
 
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "common/text.h"
@@ -12,16 +13,43 @@
 namespace judgelog {
 namespace {
 
+// Marks each byte of w that equals c with its top bit. The lowest mark is
+// always exact (a borrow can only add false marks above a true one), which is
+// all the callers need: they want the first such byte.
+constexpr uint64_t 字节标记(uint64_t w, unsigned char c) {
+  constexpr uint64_t 各字节1 = 0x0101010101010101, 各字节高位 = 0x8080808080808080;
+  const uint64_t x = w ^ (各字节1 * c);
+  return (x - 各字节1) & ~x & 各字节高位;
+}
+
+// The eight bytes at s, the first in the lowest byte.
+uint64_t 取八字节(const char* s) {
+  static_assert(std::endian::native == std::endian::little, "the byte scans take the lowest byte as the first");
+  uint64_t w;
+  std::memcpy(&w, s, sizeof w);
+  return w;
+}
+
+// Where the run of ASCII bytes from s[i] on ends (n when it reaches the end).
+// Most text is ASCII in long runs, so it is checked eight bytes at a time.
+size_t ASCII段尾(const char* s, size_t i, size_t n) {
+  for (; i + 8 <= n; i += 8)
+    if (const uint64_t 高位 = 取八字节(s + i) & 0x8080808080808080) return i + std::countr_zero(高位) / 8;
+  while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
 // Stores a JSON string's bytes; every byte that is not part of valid UTF-8
 // becomes U+FFFD on its own, so the record holds valid UTF-8 only.
 void 存文本(std::string& 出, const char* str, size_t n) {
+  const std::string_view 文(str, n);
   const auto* s = reinterpret_cast<const unsigned char*>(str);
-  size_t i = 0;
-  for (; i < n; ++i) {
-    if (s[i] < 0x80) continue;
-    const size_t len = 有效序列长(std::string_view(str, n), i);
+  // Almost every text is valid: check it whole first, then copy it at once.
+  size_t i = ASCII段尾(str, 0, n);
+  while (i < n) {
+    const size_t len = 有效序列长(文, i);
     if (len == 0) break;
-    i += len - 1;
+    i = ASCII段尾(str, i + len, n);
   }
   if (i == n) {
     出.assign(str, n);
@@ -33,7 +61,7 @@ void 存文本(std::string& 出, const char* str, size_t n) {
       出.push_back(static_cast<char>(s[i++]));
       continue;
     }
-    const size_t len = 有效序列长(std::string_view(str, n), i);
+    const size_t len = 有效序列长(文, i);
     if (len == 0) {
       出.append("\xEF\xBF\xBD");
       ++i;
@@ -203,37 +231,47 @@ std::string_view 数文(std::string_view s, size_t i) {
   return s.substr(i, 终 - i);
 }
 
+// Where the next '"' or '\\' stands from s[i] on, or s.size(). A string body
+// is mostly neither, so it is skipped eight bytes at a time.
+size_t 下个引号或反斜(std::string_view s, size_t i) {
+  for (; i + 8 <= s.size(); i += 8) {
+    const uint64_t w = 取八字节(s.data() + i);
+    if (const uint64_t m = 字节标记(w, '"') | 字节标记(w, '\\')) return i + std::countr_zero(m) / 8;
+  }
+  for (; i < s.size(); ++i)
+    if (s[i] == '"' || s[i] == '\\') return i;
+  return s.size();
+}
+
 // Prepares a line for the reader, which refuses two things that we decide
 // ourselves. An escaped surrogate half without its partner becomes
 // "\ufffd" (one replacement, as for an invalid byte). Every number becomes
-// "0" padded with spaces, its text kept in 原数 in order for 读数 to judge:
+// "0" padded with spaces, where it starts kept in 数位 for 读数 to judge:
 // the reader range-checks numbers before any handler sees them. Both keep
-// the line's length; the line is copied into 副本 only when something changes.
-std::string_view 预读(std::string_view 行, std::string& 副本, std::vector<size_t>& 数位) {
+// the line's length. 读 is the reader's copy of 行, changed here in place.
+void 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位) {
   数位.clear();
-  bool 已抄 = false;
-  auto 改 = [&](size_t 位, std::string_view 新) {
-    if (!已抄) 副本.assign(行), 已抄 = true;
-    副本.replace(位, 新.size(), 新);
-  };
   bool 串内 = false;
   for (size_t i = 0; i < 行.size(); ++i) {
+    if (串内) i = 下个引号或反斜(行, i);
+    if (i == 行.size()) break;
     const char c = 行[i];
     if (串内) {
       if (c == '"') {
         串内 = false;
-      } else if (c == '\\') {
-        const long u = 转义单元(行, i);
-        if (u >= 0xD800 && u <= 0xDBFF) {
-          const long 后 = 转义单元(行, i + 6);
-          if (后 >= 0xDC00 && 后 <= 0xDFFF) {
-            i += 11;  // a proper pair
-            continue;
-          }
-        }
-        if (u >= 0xD800 && u <= 0xDFFF) 改(i, "\\ufffd");
-        i += u >= 0 ? 5 : 1;  // past the escape (a bad one is the reader's to refuse)
+        continue;
       }
+      // A backslash.
+      const long u = 转义单元(行, i);
+      if (u >= 0xD800 && u <= 0xDBFF) {
+        const long 后 = 转义单元(行, i + 6);
+        if (后 >= 0xDC00 && 后 <= 0xDFFF) {
+          i += 11;  // a proper pair
+          continue;
+        }
+      }
+      if (u >= 0xD800 && u <= 0xDFFF) 读.replace(i, 6, "\\ufffd");
+      i += u >= 0 ? 5 : 1;  // past the escape (a bad one is the reader's to refuse)
       continue;
     }
     if (c == '"') {
@@ -245,12 +283,11 @@ std::string_view 预读(std::string_view 行, std::string& 副本, std::vector<s
     // Text that is no number is left for the reader to refuse.
     if (是JSON数(数)) {
       数位.push_back(i);
-      改(i, "0");
-      std::fill_n(副本.begin() + static_cast<std::ptrdiff_t>(i + 1), 数.size() - 1, ' ');
+      读[i] = '0';
+      std::fill_n(读.begin() + static_cast<std::ptrdiff_t>(i + 1), 数.size() - 1, ' ');
     }
     i += 数.size() - 1;
   }
-  return 已抄 ? std::string_view(副本) : 行;
 }
 
 }  // namespace
@@ -269,7 +306,7 @@ struct 消息解码器::内部 {
   std::vector<入站片段> 备用;  // segments of earlier lines, kept for their storage
   入站片段 弃片段;             // takes the fields of segments past the limit
   bool 在弃片段 = false;
-  std::string 副本;          // the line as the reader sees it, when 预读 changed it
+  std::string 副本;          // the line as the reader sees it, parsed in place
   std::vector<size_t> 数位;  // where each number of the line starts
   size_t 下个数 = 0;
   std::string_view 原行;
@@ -474,10 +511,17 @@ bool 消息解码器::解码(std::string_view 行) {
   内部& 内 = *内_;
   内.重置(消息_);
   内.原行 = 行;
-  const std::string_view 读 = 预读(行, 内.副本, 内.数位);
-  rapidjson::MemoryStream 流(读.data(), 读.size());
+  // The reader parses in place from its own copy, so that it need not copy
+  // each string onto its stack first. Its SSE2 scans load aligned 16-byte
+  // blocks, which may reach up to 15 bytes past the closing zero byte: the
+  // spare capacity keeps those loads inside the copy's storage.
+  内.副本.reserve(行.size() + 16);
+  内.副本.assign(行);
+  预读(行, 内.副本, 内.数位);
+  rapidjson::InsituStringStream 流(内.副本.data());
   // Numbers as text: 读数 alone judges them, with correct rounding.
-  const bool 成 = !内.读者.Parse<rapidjson::kParseNumbersAsStringsFlag>(流, 内).IsError();
+  constexpr unsigned 方式 = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+  const bool 成 = !内.读者.Parse<方式>(流, 内).IsError();
   // A huge line's scratch storage is not kept for good.
   if (内.副本.capacity() > 64 * 1024) 内.副本 = {};
   if (内.数位.capacity() > 4096) 内.数位 = {};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -63,7 +64,7 @@ class 文本值与取数表 : public ::testing::TestWithParam<值案例> {};
 TEST_P(文本值与取数表, 按JSON种类) {
   const auto& 例 = GetParam();
   rapidjson::Document d;
-  if (例.json) d.Parse<rapidjson::kParseFullPrecisionFlag>(例.json);
+  if (例.json) d.Parse<rapidjson::kParseFullPrecisionFlag>(例.json, std::strlen(例.json));
   ASSERT_FALSE(d.HasParseError());
   const rapidjson::Value* v = 例.json ? &d : nullptr;
   EXPECT_EQ(文本值(v), 例.文本);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -158,7 +159,7 @@ class JSON报价时刻表 : public ::testing::TestWithParam<JSON时刻案例> {}
 TEST_P(JSON报价时刻表, 按值的种类) {
   const auto& 例 = GetParam();
   rapidjson::Document d;
-  if (例.json) d.Parse<rapidjson::kParseFullPrecisionFlag>(例.json);
+  if (例.json) d.Parse<rapidjson::kParseFullPrecisionFlag>(例.json, std::strlen(例.json));
   ASSERT_FALSE(d.HasParseError());
   EXPECT_EQ(解析报价时刻(例.json ? &d : nullptr), 例.期望);
 }

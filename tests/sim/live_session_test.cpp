@@ -133,7 +133,7 @@ TEST(实时会话, 报价记录按查看器的读法归到两条腿) {
       const 双腿价 价 = 会话.价(i);
       for (const auto* r : {&币安, &mt5}) {
         rapidjson::Document d;
-        d.Parse(r->值.c_str());
+        d.Parse(r->值.data(), r->值.size());
         ASSERT_TRUE(d.IsObject()) << r->值;
         auto 成员 = [&](const char* k) { return d.HasMember(k) ? &d[k] : nullptr; };
         EXPECT_TRUE(行情品种匹配(品.品种, 文本值(成员("品种")))) << r->值;
