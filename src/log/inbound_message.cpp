@@ -231,15 +231,25 @@ std::string_view 数文(std::string_view s, size_t i) {
   return s.substr(i, 终 - i);
 }
 
-// Where the next '"' or '\\' stands from s[i] on, or s.size(). A string body
-// is mostly neither, so it is skipped eight bytes at a time.
-size_t 下个引号或反斜(std::string_view s, size_t i) {
+// Marks each byte of w below 0x20, a control character; the lowest mark is
+// exact, as with 字节标记.
+constexpr uint64_t 控制字符标记(uint64_t w) {
+  constexpr uint64_t 各字节1 = 0x0101010101010101, 各字节高位 = 0x8080808080808080;
+  return (w - 各字节1 * 0x20) & ~w & 各字节高位;
+}
+
+bool 是控制字符(char c) { return static_cast<unsigned char>(c) < 0x20; }
+
+// Where the plain text of a string body from s[i] on ends: at the next '"',
+// '\\' or control character, or at s.size(). Most of a line is such text, so
+// it is skipped eight bytes at a time.
+size_t 串中文尾(std::string_view s, size_t i) {
   for (; i + 8 <= s.size(); i += 8) {
     const uint64_t w = 取八字节(s.data() + i);
-    if (const uint64_t m = 字节标记(w, '"') | 字节标记(w, '\\')) return i + std::countr_zero(m) / 8;
+    if (const uint64_t m = 字节标记(w, '"') | 字节标记(w, '\\') | 控制字符标记(w)) return i + std::countr_zero(m) / 8;
   }
   for (; i < s.size(); ++i)
-    if (s[i] == '"' || s[i] == '\\') return i;
+    if (s[i] == '"' || s[i] == '\\' || 是控制字符(s[i])) return i;
   return s.size();
 }
 
@@ -249,11 +259,14 @@ size_t 下个引号或反斜(std::string_view s, size_t i) {
 // "0" padded with spaces, where it starts kept in 数位 for 读数 to judge:
 // the reader range-checks numbers before any handler sees them. Both keep
 // the line's length. 读 is the reader's copy of 行, changed here in place.
-void 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位) {
+// False when a string holds a raw control character: the reader's SSE2 scan
+// in this RapidJSON version lets 0x1A-0x1F through (it compares with 0x19),
+// so that refusal is made here.
+bool 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位) {
   数位.clear();
   bool 串内 = false;
   for (size_t i = 0; i < 行.size(); ++i) {
-    if (串内) i = 下个引号或反斜(行, i);
+    if (串内) i = 串中文尾(行, i);
     if (i == 行.size()) break;
     const char c = 行[i];
     if (串内) {
@@ -261,6 +274,7 @@ void 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位)
         串内 = false;
         continue;
       }
+      if (是控制字符(c)) return false;
       // A backslash.
       const long u = 转义单元(行, i);
       if (u >= 0xD800 && u <= 0xDBFF) {
@@ -288,6 +302,7 @@ void 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位)
     }
     i += 数.size() - 1;
   }
+  return true;
 }
 
 }  // namespace
@@ -517,11 +532,13 @@ bool 消息解码器::解码(std::string_view 行) {
   // spare capacity keeps those loads inside the copy's storage.
   内.副本.reserve(行.size() + 16);
   内.副本.assign(行);
-  预读(行, 内.副本, 内.数位);
-  rapidjson::InsituStringStream 流(内.副本.data());
-  // Numbers as text: 读数 alone judges them, with correct rounding.
-  constexpr unsigned 方式 = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
-  const bool 成 = !内.读者.Parse<方式>(流, 内).IsError();
+  bool 成 = 预读(行, 内.副本, 内.数位);
+  if (成) {
+    rapidjson::InsituStringStream 流(内.副本.data());
+    // Numbers as text: 读数 alone judges them, with correct rounding.
+    constexpr unsigned 方式 = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+    成 = !内.读者.Parse<方式>(流, 内).IsError();
+  }
   // A huge line's scratch storage is not kept for good.
   if (内.副本.capacity() > 64 * 1024) 内.副本 = {};
   if (内.数位.capacity() > 4096) 内.数位 = {};

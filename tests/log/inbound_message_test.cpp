@@ -220,6 +220,13 @@ const 解码案例 案例表[] = {
      }()},
     {"raw_nul_byte_fails", std::string(R"({"类型":"行"})") + std::string(1, '\0'), false},
     {"raw_control_character_in_text_fails", "{\"类型\":\"a\tb\"}", false},
+    // Deep in a long text, where the reader scans 16 bytes at a time, and at
+    // the end of the range 0x00-0x1F.
+    {"raw_control_character_deep_in_a_long_text_fails",
+     "{\"类型\":\"" + std::string(40, 'a') + "\x1F" + std::string(40, 'b') + "\"}", false},
+    {"raw_control_character_deep_in_a_key_fails", "{\"" + std::string(40, 'k') + "\x1A\":\"x\"}", false},
+    {"raw_control_character_in_a_text_under_an_unknown_key_fails", "{\"x\":[\"" + std::string(33, ' ') + "\x1E\"]}",
+     false},
     {"segments_at_the_limit_are_all_kept", 空片段行(每行片段上限), true, 带片段(空片段(每行片段上限))},
     {"segments_past_the_limit_are_dropped", 空片段行(每行片段上限 + 1), true, 带片段(空片段(每行片段上限))},
     {"hundreds_of_thousands_of_empty_segments_keep_the_limit", 空片段行(300000), true, 带片段(空片段(每行片段上限))},
