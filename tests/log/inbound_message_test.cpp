@@ -218,6 +218,25 @@ const 解码案例 案例表[] = {
        m.LeiXing = std::string("a\0b", 3);
        return m;
      }()},
+    // Lines are scanned in blocks of 64 bytes: numbers and texts that cross
+    // from one block into the next, and a line of exactly one block.
+    {"number_across_a_block_boundary", R"({"已开":0.)" + std::string(80, '1') + "}", true, 已开(1.0 / 9)},
+    {"number_after_a_text_across_a_block_boundary", R"({"标题":")" + std::string(100, 'x') + R"(","已开":5})", true,
+     [] {
+       入站消息 m;
+       m.BiaoTi = std::string(100, 'x');
+       m.YiKai = 5;
+       return m;
+     }()},
+    {"number_at_the_end_of_a_line_of_one_block", R"({"标题":")" + std::string(39, 'x') + R"(","已开":12})", true,
+     [] {
+       入站消息 m;
+       m.BiaoTi = std::string(39, 'x');
+       m.YiKai = 12;
+       return m;
+     }()},
+    {"raw_control_character_in_a_text_across_a_block_boundary",
+     R"({"标题":")" + std::string(90, 'x') + "\x1C" + R"("})", false},
     {"raw_nul_byte_fails", std::string(R"({"类型":"行"})") + std::string(1, '\0'), false},
     {"raw_control_character_in_text_fails", "{\"类型\":\"a\tb\"}", false},
     // Deep in a long text, where the reader scans 16 bytes at a time, and at
