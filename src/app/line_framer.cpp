@@ -1,7 +1,6 @@
 #include "app/line_framer.h"
 
-#include <cstring>
-
+#include "common/byte_find.h"
 #include "common/text.h"
 
 namespace judgelog {
@@ -23,9 +22,9 @@ void 行分帧器::喂入(const char* 数据, size_t 长度) {
     查起 = 0;
   }
   for (;;) {
-    const void* lf = std::memchr(缓冲_.data() + 查起, '\n', 缓冲_.size() - 查起);
-    if (lf == nullptr) break;
-    const size_t 终 = static_cast<size_t>(static_cast<const char*>(lf) - 缓冲_.data());
+    const size_t 距 = 找字节(std::string_view(缓冲_).substr(查起), '\n');
+    if (距 == std::string_view::npos) break;
+    const size_t 终 = 查起 + 距;
     const std::string_view 行(缓冲_.data() + 读位_, 终 - 读位_);
     读位_ = 终 + 1;
     查起 = 读位_;
