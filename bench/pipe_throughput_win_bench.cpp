@@ -15,7 +15,8 @@
 // (messages are handled in pipe order); that time includes the wait for the
 // window's next repaint tick. The machine is shared and noisy: each file is
 // measured `repeat` times (default 5), bare reader and viewer in turn, and the
-// medians are reported; --each also prints every run.
+// medians are reported, with the ratio of the two fastest runs beside them;
+// --each also prints every run.
 #include <windows.h>
 
 #include <algorithm>
@@ -187,8 +188,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("%-24s %6s %9s %10s %10s %7s %9s %9s %9s %11s\n", "line file", "bytes", "lines", "bare l/s", "viewer l/s",
-              "ratio", "us/line", "title s", "after s", "ratio@title");
+  std::printf("%-24s %6s %9s %10s %10s %7s %10s %9s %9s %9s %11s\n", "line file", "bytes", "lines", "bare l/s",
+              "viewer l/s", "ratio", "best ratio", "us/line", "title s", "after s", "ratio@title");
   int 结果 = 0;
   for (const char* 路径 : 文件) {
     std::string 行 = 读文件(路径);
@@ -224,13 +225,17 @@ int main(int argc, char** argv) {
                     观.处理秒, 裸秒 / 观.读完秒);
     }
     const double 看 = 中位(看率);
-    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %9.2f %9.3f %9.3f %11.2f%s\n", 文件名(路径), 行.size(), 行数,
-                中位(裸率), 看, 中位(比), 1e6 / 看, 中位(标题秒), 中位(之后秒), 中位(标题比),
+    // The fastest run of each reader is the one least slowed by the rest of
+    // the machine; their ratio scatters far less than the per-run ratios.
+    const double 最佳比 = *std::max_element(看率.begin(), 看率.end()) / *std::max_element(裸率.begin(), 裸率.end());
+    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %10.2f %9.2f %9.3f %9.3f %11.2f%s\n", 文件名(路径), 行.size(),
+                行数, 中位(裸率), 看, 中位(比), 最佳比, 1e6 / 看, 中位(标题秒), 中位(之后秒), 中位(标题比),
                 见标记 ? "" : "  (marker not always shown)");
     std::fflush(stdout);
   }
   std::printf(
-      "medians of %d runs; l/s and ratio: from the first write until the reader had read every byte; title s: until "
+      "medians of %d runs; l/s and ratio: from the first write until the reader had read every byte; best ratio: "
+      "the fastest viewer run against the fastest bare run; title s: until "
       "the marker after the burst showed in the title; after s: from the last byte read to the title; ratio@title: "
       "bare reader's time against the viewer's until the title\n",
       重复);
