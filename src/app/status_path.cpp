@@ -19,7 +19,8 @@ void 处理状态消息(应用上下文& 应用, const 入站消息& 消息) {
     if (态->是他任务(消息.RenWuID)) return;
     // A status naming neither keeps the text shown before.
     if (!尾.empty()) 态->活.状态尾巴 = 尾;
-    更新待设标题(*态);
+    // The status shows only in the title: an unchanged title needs no repaint.
+    if (!更新待设标题(*态)) return;
   }
   应用.重绘.请求重绘();
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "common/build_settings.h"
 #include "common/number_format.h"
@@ -102,22 +104,21 @@ std::string 拼标题(const 日志状态& 态) {
   return s;
 }
 
-namespace {
-
-// Every title passes here: a zero byte, which the window would refuse and so
-// leave this title and every later one pending, shows as U+FFFD.
-void 存待设标题(日志状态& 态, std::string&& 标题) { 态.待设标题 = 零字节换替代符(std::move(标题)); }
-
-}  // namespace
-
+// Both ways to the pending title replace zero bytes: the window would refuse
+// a title holding one and so leave it and every later one pending.
 void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题) {
-  存待设标题(*模型.访问(), std::move(标题));
+  模型.访问()->待设标题 = 零字节换替代符(std::move(标题));
   重绘.请求重绘();
 }
 
-void 更新待设标题(日志状态& 态) {
-  拼标题到(态.待设标题, 态);
-  存待设标题(态, std::move(态.待设标题));
+bool 更新待设标题(日志状态& 态) {
+  // Holds the title before the last change, so the next one reuses its storage.
+  thread_local std::string 新;
+  拼标题到(新, 态);
+  新 = 零字节换替代符(std::move(新));
+  if (新 == 态.待设标题) return false;
+  std::swap(新, 态.待设标题);
+  return true;
 }
 
 bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {

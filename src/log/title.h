@@ -31,9 +31,10 @@ std::string 品牌名(const 日志状态& 态);
 std::string 拼标题(const 日志状态& 态);
 // Stores the pending title (takes the log lock) and requests a repaint.
 void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题);
-// Composes the whole title of 态 into its pending title, reusing that
-// storage (a status burst then allocates nothing); caller holds the log lock.
-void 更新待设标题(日志状态& 态);
+// Composes the whole title of 态 as its pending title, reusing storage (a
+// status burst then allocates nothing); caller holds the log lock. False when
+// the pending title was that already: nothing to show, no repaint needed.
+bool 更新待设标题(日志状态& 态);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;
