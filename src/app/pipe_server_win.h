@@ -7,11 +7,8 @@
 
 namespace judgelog {
 
+inline constexpr DWORD 管道读块 = 64 * 1024;
 inline constexpr DWORD 管道入缓冲 = 1024 * 1024;
-// One read takes up to all the pipe holds: under Wine every read is a round
-// trip to the server, so a reader that has fallen behind catches up in a few
-// calls instead of one per 64 KiB (a status burst ran about a fifth faster).
-inline constexpr DWORD 管道读块 = 管道入缓冲;
 
 using 管道行处理 = std::function<void(std::string_view)>;
 using 读完处理 = std::function<void()>;
