@@ -19,18 +19,18 @@ namespace {
 
 constexpr int 行数 = 30;
 
-日志行 读参考行(文本测量器* 测量器) {
+// The reference line's segments, measured.
+行构建器 读参考行(文本测量器* 测量器) {
   std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json");
   std::stringstream ss;
   ss << f.rdbuf();
   rapidjson::Document d;
   d.Parse(ss.str().c_str());
-  日志行 行;
-  if (d.HasParseError() || !d.IsObject() || !d.HasMember("片段")) return 行;
-  for (const auto& p : d["片段"].GetArray())
-    行.片段.push_back(造片段(p["文"].GetString(), p["色"].GetString(), 测量器));
-  行.类型 = 类_开仓 | 类_开仓成功;
-  return 行;
+  行构建器 构;
+  if (d.HasParseError() || !d.IsObject() || !d.HasMember("片段")) return 构;
+  for (const auto& p : d["片段"].GetArray()) 构.加片段(p["文"].GetString(), p["色"].GetString());
+  构.量(测量器);
+  return 构;
 }
 
 using test::有价腿;
@@ -39,8 +39,12 @@ struct 场景 {
   explicit 场景(bool 有选区) {
     应用.区.宽.store(944);
     应用.区.高.store(64 + 21 * 行数);
-    const 日志行 行 = 读参考行(&测);
-    for (int i = 0; i < 200; ++i) 应用.日志.访问()->压入行(行);
+    const 行构建器 构 = 读参考行(&测);
+    for (int i = 0; i < 200; ++i) {
+      日志行 行 = 构.造行();
+      行.类型 = 类_开仓 | 类_开仓成功;
+      应用.日志.访问()->压入行(std::move(行));
+    }
     应用.日志.访问()->滚到(200 - 行数, 行数);
     行情快照 s;
     s.品种 = "BTCUSDT";

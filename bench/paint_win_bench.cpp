@@ -93,10 +93,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reference line not found\n");
     return 1;
   }
-  日志行 行;
-  for (const auto& [文, 色] : 片段) 行.片段.push_back(造片段(文, 色, &测量));
-  行.类型 = 类_开仓 | 类_开仓成功;
-  for (int i = 0; i < 200; ++i) 应用.日志.访问()->压入行(行);
+  行构建器 构;
+  for (const auto& [文, 色] : 片段) 构.加片段(文, 色);
+  构.量(&测量);
+  for (int i = 0; i < 200; ++i) {
+    日志行 行 = 构.造行();
+    行.类型 = 类_开仓 | 类_开仓成功;
+    应用.日志.访问()->压入行(std::move(行));
+  }
   应用.日志.访问()->滚到(200 - 行数, 行数);
   行情快照 快照;
   快照.品种 = "BTCUSDT";

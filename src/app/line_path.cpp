@@ -35,7 +35,7 @@ std::string_view 截到(std::string_view s, size_t n) {
 // Scratch storage of the pipe thread, reused from line to line.
 struct 行草稿 {
   std::string 合文;
-  std::vector<char16_t> 码;
+  行构建器 构;
 };
 
 }  // namespace
@@ -56,9 +56,7 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
   // Pieces, measuring and classification need no lock.
   thread_local 行草稿 草;
   草.合文.clear();
-  出.行 = std::make_shared<日志行>();
-  出.行->字体代 = 字体代(应用.测量器);
-  出.行->片段.reserve(消息.PianDuan.size());
+  草.构.清空();
   size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
     if (余量 == 0) break;
@@ -66,8 +64,12 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
     // Once a segment is cut, nothing after it is kept.
     余量 = 文.size() < s.Wen.size() ? 0 : 余量 - 文.size();
     草.合文 += 文;
-    出.行->片段.push_back(造片段(文, s.Se, 应用.测量器, 草.码));
+    草.构.加片段(文, s.Se);
   }
+  const uint64_t 代 = 字体代(应用.测量器);
+  草.构.量(应用.测量器);
+  出.行 = std::make_shared<日志行>(草.构.造行());
+  出.行->字体代 = 代;
   出.任务id = 消息.RenWuID;
   出.自类型 = 判类型(草.合文);
   // With its own base type the line's bits are known now; a line that will

@@ -80,30 +80,36 @@ bool 是空白(char32_t c) {
 }  // namespace
 
 void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
+  // No byte gives more than one unit (four bytes give two): room for all of
+  // them at once, cut back at the end, instead of a capacity check per unit.
+  const size_t 原 = out.size();
+  out.resize(原 + utf8.size());
+  char16_t* p = out.data() + 原;
   size_t i = 0;
   while (i < utf8.size()) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
     if (b0 < 0x80) {
-      out.push_back(b0);
+      *p++ = b0;
       ++i;
       continue;
     }
     char32_t cp;
     const size_t len = 解码一个(utf8, i, cp);
     if (len == 0) {
-      out.push_back(0xFFFD);
+      *p++ = 0xFFFD;
       i += 无效长度(utf8, i);
       continue;
     }
     if (cp >= 0x10000) {
       cp -= 0x10000;
-      out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-      out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+      *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
     } else {
-      out.push_back(static_cast<char16_t>(cp));
+      *p++ = static_cast<char16_t>(cp);
     }
     i += len;
   }
+  out.resize(static_cast<size_t>(p - out.data()));
 }
 
 宽串 转宽(std::string_view utf8) {

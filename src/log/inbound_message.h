@@ -38,10 +38,10 @@ struct 入站消息 {
 inline constexpr int JSON嵌套上限 = 64;
 
 // Segments kept of one line; later ones are read and checked, then dropped.
-// A real line has under ten. Each kept segment costs about 140 bytes in the
-// log even when empty, so 32 add at most some 4 KiB to the 48 KiB that a
-// line's 8 KiB of text can cost: 1,000 lines in each of 9 logs then stay
-// under 512 MiB (README, "Limits").
+// A real line has under ten. Each kept segment costs 16 bytes in the log even
+// when empty, so 32 add half a KiB to the 48 KiB that a line's 8 KiB of text
+// can cost: 1,000 lines in each of 9 logs then stay under 463 MiB (README,
+// "Limits").
 inline constexpr size_t 每行片段上限 = 32;
 
 // Decodes lines into one reused record, so that after the first few lines

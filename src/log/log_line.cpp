@@ -1,5 +1,6 @@
 #include "log/log_line.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -57,18 +58,6 @@ int 十六进制值(char c) {
   return -1;
 }
 
-// Prefix widths and the whole width of the piece's units; left as they are
-// without a measuring context.
-void 量片段(日志片段& p, 文本测量器* 测量器) {
-  const size_t n = static_cast<size_t>(p.单位数());
-  if (n == 0 || 测量器 == nullptr || !测量器->可用()) return;
-  p.字宽.resize(n + 1);
-  测量器->测前缀宽(p.码.data(), n, p.字宽.data());
-  p.字宽[0] = 0;
-  // The whole width is the last prefix width: one measuring pass per piece.
-  p.宽 = p.字宽[n];
-}
-
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
@@ -91,32 +80,129 @@ std::string 色转文(uint32_t 色) {
   return 文;
 }
 
-日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器, std::vector<char16_t>& 草稿) {
-  日志片段 p;
-  p.色 = 解析色(色文);
-  if (含零字节(文)) return p;  // no units at all: nothing is drawn or copied
-  草稿.clear();
-  追加宽(文, 草稿);
-  const size_t n = 草稿.size();
-  p.码.resize(n + 1);  // exact size: lines live long, spare capacity would be held by each
-  if (n > 0) std::memcpy(p.码.data(), 草稿.data(), n * sizeof(char16_t));
-  p.码[n] = 0;
-  量片段(p, 测量器);
-  return p;
+size_t 片段表::size() const { return 行_->段数_; }
+
+日志片段 片段表::operator[](size_t i) const {
+  const 日志行::段头& h = 行_->头()[i];
+  const std::u16string_view 码(行_->码区() + h.起, h.数);
+  if (!h.已量) return 日志片段(码, h.宽, h.色, nullptr, 4);
+  const auto* 宽 = static_cast<const std::byte*>(行_->宽区()) + size_t{h.起} * 行_->宽字节_;
+  return 日志片段(码, h.宽, h.色, 宽, 行_->宽字节_);
+}
+
+// Block layout: the segment heads, the units, then (4-byte aligned) one width
+// per unit when anything was measured.
+size_t 日志行::码区偏移(uint32_t 段数) { return size_t{段数} * sizeof(段头); }
+size_t 日志行::宽区偏移(uint32_t 段数, uint32_t 单位数) {
+  return (码区偏移(段数) + size_t{单位数} * sizeof(char16_t) + 3) & ~size_t{3};
+}
+
+const char16_t* 日志行::码区() const { return reinterpret_cast<const char16_t*>(块_.get() + 码区偏移(段数_)); }
+
+const void* 日志行::宽区() const { return 块_.get() + 宽区偏移(段数_, 单位数_); }
+
+size_t 日志行::块长(uint32_t 段数, uint32_t 单位数, uint8_t 宽字节) {
+  if (宽字节 == 0) return 码区偏移(段数) + size_t{单位数} * sizeof(char16_t);
+  return 宽区偏移(段数, 单位数) + size_t{单位数} * 宽字节;
+}
+
+size_t 日志行::块字节() const { return 块_ ? 块长(段数_, 单位数_, 宽字节_) : 0; }
+
+void 行构建器::清空() {
+  段_.clear();
+  码_.clear();
+  宽_.clear();
+  有量_ = false;
+  窄_ = true;
+}
+
+void 行构建器::记宽(std::span<const int32_t> 宽) {
+  有量_ = true;
+  for (int32_t w : 宽) 窄_ = 窄_ && w >= 0 && w <= 0xFFFF;
+}
+
+void 行构建器::加片段(std::string_view 文, std::string_view 色文) {
+  段 d;
+  d.起 = static_cast<uint32_t>(码_.size());
+  d.色 = 解析色(色文);
+  if (!含零字节(文)) 追加宽(文, 码_);
+  d.数 = static_cast<uint32_t>(码_.size() - d.起);
+  段_.push_back(d);
+}
+
+void 行构建器::加片段(std::u16string_view 码, uint32_t 色) { 加片段(码, 色, 0, {}); }
+
+void 行构建器::加片段(std::u16string_view 码, uint32_t 色, int32_t 宽, std::span<const int32_t> 前缀宽) {
+  段 d;
+  d.起 = static_cast<uint32_t>(码_.size());
+  d.数 = static_cast<uint32_t>(码.size());
+  d.宽 = 宽;
+  d.色 = 色;
+  码_.insert(码_.end(), 码.begin(), 码.end());
+  if (!码.empty() && 前缀宽.size() == 码.size() + 1) {
+    d.已量 = true;
+    宽_.resize(码_.size());
+    std::copy(前缀宽.begin() + 1, 前缀宽.end(), 宽_.begin() + d.起);
+    记宽(前缀宽);
+  }
+  段_.push_back(d);
+}
+
+void 行构建器::量(文本测量器* 测量器) {
+  if (测量器 == nullptr || !测量器->可用()) return;
+  宽_.resize(码_.size());
+  for (段& d : 段_) {
+    if (d.数 == 0) continue;
+    草_.resize(size_t{d.数} + 1);
+    测量器->测前缀宽(码_.data() + d.起, d.数, 草_.data());
+    std::copy(草_.begin() + 1, 草_.end(), 宽_.begin() + d.起);
+    记宽(草_);
+    // The whole width is the last prefix width: one measuring pass per piece.
+    d.宽 = 草_.back();
+    d.已量 = true;
+  }
+}
+
+日志行 行构建器::造行() const {
+  日志行 行;
+  行.段数_ = static_cast<uint32_t>(段_.size());
+  行.单位数_ = static_cast<uint32_t>(码_.size());
+  行.宽字节_ = !有量_ ? 0 : 窄_ ? 2 : 4;
+  if (段_.empty() && 码_.empty()) return 行;
+  行.块_ = std::make_unique_for_overwrite<std::byte[]>(日志行::块长(行.段数_, 行.单位数_, 行.宽字节_));
+  std::byte* 块 = 行.块_.get();
+  auto* 头 = reinterpret_cast<日志行::段头*>(块);
+  for (size_t i = 0; i < 段_.size(); ++i) {
+    const 段& d = 段_[i];
+    头[i] = {d.起, d.数, d.已量 ? 1u : 0u, d.宽, d.色};
+  }
+  if (!码_.empty()) std::memcpy(块 + 日志行::码区偏移(行.段数_), 码_.data(), 码_.size() * sizeof(char16_t));
+  if (有量_) {
+    std::byte* 宽区 = 块 + 日志行::宽区偏移(行.段数_, 行.单位数_);
+    // Unmeasured segments' slots are zero: the block is fully written.
+    if (行.宽字节_ == 2) {
+      auto* w = reinterpret_cast<uint16_t*>(宽区);
+      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k < 宽_.size() ? static_cast<uint16_t>(宽_[k]) : 0;
+    } else {
+      auto* w = reinterpret_cast<int32_t*>(宽区);
+      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k < 宽_.size() ? 宽_[k] : 0;
+    }
+  }
+  return 行;
 }
 
 uint64_t 字体代(const 文本测量器* 测量器) { return 测量器 != nullptr ? 测量器->字体代() : 0; }
 
 日志行 重测行(const 日志行& 行, 文本测量器* 测量器) {
-  日志行 新 = 行;
-  新.字体代 = 字体代(测量器);
-  for (日志片段& p : 新.片段) 量片段(p, 测量器);
+  行构建器 构;
+  for (const 日志片段 段 : 行.片段()) 构.加片段(段.码(), 段.色());
+  const uint64_t 代 = 字体代(测量器);
+  构.量(测量器);
+  日志行 新 = 构.造行();
+  新.类型 = 行.类型;
+  新.序 = 行.序;
+  新.字体代 = 代;
   return 新;
-}
-
-日志片段 造片段(std::string_view 文, std::string_view 色文, 文本测量器* 测量器) {
-  std::vector<char16_t> 草稿;
-  return 造片段(文, 色文, 测量器, 草稿);
 }
 
 int64_t 判类型(std::string_view 文) {

@@ -25,10 +25,9 @@ struct 折叠行 {
 void 折叠(const 日志行& 行, 折叠行& 出) {
   出.文.clear();
   出.段起.clear();
-  for (const 日志片段& 段 : 行.片段) {
+  for (const 日志片段 段 : 行.片段()) {
     出.段起.push_back(出.文.size());
-    const int64_t n = 段.单位数();
-    for (int64_t i = 0; i < n; ++i) 出.文.push_back(ASCII小写(段.码[static_cast<size_t>(i)]));
+    for (char16_t u : 段.码()) 出.文.push_back(ASCII小写(u));
   }
 }
 

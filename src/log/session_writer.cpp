@@ -51,10 +51,7 @@ std::string 写会话(const 会话稿& 稿) {
   for (const 行指针& l : 稿.行) {
     if (!l) continue;
     行.PianDuan.clear();
-    for (const 日志片段& 段 : l->片段) {
-      const std::u16string_view 码(段.码.data(), static_cast<size_t>(段.单位数()));
-      行.PianDuan.push_back({转窄(码), 色转文(段.色)});
-    }
+    for (const 日志片段 段 : l->片段()) 行.PianDuan.push_back({转窄(段.码()), 色转文(段.色())});
     写(行);
   }
   return 出;

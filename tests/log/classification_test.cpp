@@ -2,6 +2,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "intake_test_util.h"
 #include "log/log_line.h"
@@ -32,33 +33,51 @@ INSTANTIATE_TEST_SUITE_P(
                       色案例{"inner_space", "00 0FF", 默认色}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
-TEST(造片段, 文本转成UTF16并量出前缀宽) {
+// One line of one segment, made as the line path makes it.
+日志行 一段行(std::string_view 文, std::string_view 色文, 文本测量器* 测) {
+  行构建器 构;
+  构.加片段(文, 色文);
+  构.量(测);
+  return 构.造行();
+}
+
+std::vector<int32_t> 前缀宽们(const 日志片段& p) {
+  std::vector<int32_t> w{0};
+  if (p.已量())
+    for (int64_t i = 1; i <= p.单位数(); ++i) w.push_back(p.前缀宽(i));
+  return w;
+}
+
+TEST(行构建器, 文本转成UTF16并量出前缀宽) {
   test::定宽测量器 m(7);
-  const 日志片段 p = 造片段("a开仓", "#0000ff", &m);
-  EXPECT_EQ(p.码, (std::vector<char16_t>{u'a', u'开', u'仓', 0}));
+  const 日志行 l = 一段行("a开仓", "#0000ff", &m);
+  const 日志片段 p = l.片段()[0];
+  EXPECT_EQ(p.码(), u"a开仓");
   EXPECT_EQ(p.单位数(), 3);
-  EXPECT_EQ(p.宽, 21);
-  EXPECT_EQ(p.字宽, (std::vector<int32_t>{0, 7, 14, 21}));
-  EXPECT_EQ(p.色, 0xFF0000u);
+  EXPECT_EQ(p.宽(), 21);
+  EXPECT_EQ(前缀宽们(p), (std::vector<int32_t>{0, 7, 14, 21}));
+  EXPECT_EQ(p.色(), 0xFF0000u);
 }
 
-TEST(造片段, 空文本只有结尾零且不量) {
+TEST(行构建器, 空文本没有单位且不量) {
   test::定宽测量器 m;
-  const 日志片段 p = 造片段("", "", &m);
-  EXPECT_EQ(p.码, (std::vector<char16_t>{0}));
-  EXPECT_EQ(p.宽, 0);
-  EXPECT_TRUE(p.字宽.empty());
-  EXPECT_EQ(p.色, 默认色);
+  const 日志行 l = 一段行("", "", &m);
+  const 日志片段 p = l.片段()[0];
+  EXPECT_TRUE(p.码().empty());
+  EXPECT_EQ(p.宽(), 0);
+  EXPECT_FALSE(p.已量());
+  EXPECT_EQ(p.色(), 默认色);
 }
 
-TEST(造片段, 含零字节的文本是空片段) {
+TEST(行构建器, 含零字节的文本是空片段) {
   test::定宽测量器 m;
-  const 日志片段 p = 造片段(std::string("a\0b", 3), "#010203", &m);
-  EXPECT_TRUE(p.码.empty());
+  const 日志行 l = 一段行(std::string("a\0b", 3), "#010203", &m);
+  const 日志片段 p = l.片段()[0];
+  EXPECT_TRUE(p.码().empty());
   EXPECT_EQ(p.单位数(), 0);
-  EXPECT_EQ(p.宽, 0);
-  EXPECT_TRUE(p.字宽.empty());
-  EXPECT_EQ(p.色, 0x030201u);
+  EXPECT_EQ(p.宽(), 0);
+  EXPECT_FALSE(p.已量());
+  EXPECT_EQ(p.色(), 0x030201u);
 }
 
 class 不可用测量器 : public test::定宽测量器 {
@@ -66,28 +85,53 @@ class 不可用测量器 : public test::定宽测量器 {
   bool 可用() const override { return false; }
 };
 
-TEST(造片段, 没有测量上下文时宽为零) {
+TEST(行构建器, 没有测量上下文时宽为零) {
   不可用测量器 m;
   for (文本测量器* 测 : {static_cast<文本测量器*>(nullptr), static_cast<文本测量器*>(&m)}) {
-    const 日志片段 p = 造片段("abc", "#000000", 测);
+    const 日志行 l = 一段行("abc", "#000000", 测);
+    const 日志片段 p = l.片段()[0];
     EXPECT_EQ(p.单位数(), 3);
-    EXPECT_EQ(p.宽, 0);
-    EXPECT_TRUE(p.字宽.empty());
+    EXPECT_EQ(p.宽(), 0);
+    EXPECT_FALSE(p.已量());
   }
 }
 
-TEST(造片段, 码和字宽不留多余容量) {
-  test::定宽测量器 m;
-  const 日志片段 p = 造片段("[开仓 BTCUSDT] 价差 +7.60 ≥ 阈值", "#000000", &m);
-  EXPECT_EQ(p.码.capacity(), p.码.size());
-  EXPECT_EQ(p.字宽.capacity(), p.字宽.size());
+TEST(行构建器, 增补平面字符占两个单位) {
+  test::定宽测量器 m(5);
+  const 日志行 l = 一段行("\xF0\x9F\x98\x80", "", &m);
+  EXPECT_EQ(l.片段()[0].单位数(), 2);
+  EXPECT_EQ(前缀宽们(l.片段()[0]), (std::vector<int32_t>{0, 5, 10}));
 }
 
-TEST(造片段, 增补平面字符占两个单位) {
-  test::定宽测量器 m(5);
-  const 日志片段 p = 造片段("\xF0\x9F\x98\x80", "", &m);
-  EXPECT_EQ(p.单位数(), 2);
-  EXPECT_EQ(p.字宽, (std::vector<int32_t>{0, 5, 10}));
+// A line holds one block of exactly its heads, units and widths; widths take
+// two bytes while they fit and four, unchanged, once one does not.
+TEST(行构建器, 一行一块且宽按能容下的最窄存) {
+  struct 例 {
+    const char* 名;
+    int32_t 每单位;
+    size_t 单位数;
+    size_t 每宽字节;
+  } 例们[] = {
+      {"narrow", 7, 300, 2},
+      {"last_width_65535", 13107, 7, 2},
+      {"last_width_65536", 16384, 6, 4},
+      {"long_wide", 40, 2000, 4},
+  };
+  for (const auto& e : 例们) {
+    test::定宽测量器 m(e.每单位);
+    行构建器 构;
+    构.加片段("ab", "#000000");
+    构.加片段(std::string(e.单位数 - 2, 'x'), "#000000");
+    构.量(&m);
+    const 日志行 l = 构.造行();
+    const size_t 头 = 2 * 16;
+    const size_t 码 = (e.单位数 * 2 + 3) / 4 * 4;
+    EXPECT_EQ(l.块字节(), 头 + 码 + e.单位数 * e.每宽字节) << e.名;
+    const 日志片段 尾 = l.片段()[1];
+    EXPECT_EQ(尾.宽(), static_cast<int32_t>(e.单位数 - 2) * e.每单位) << e.名;
+    EXPECT_EQ(尾.前缀宽(尾.单位数()), 尾.宽()) << e.名;
+    EXPECT_EQ(尾.前缀宽(1), e.每单位) << e.名;
+  }
 }
 
 struct 类型案例 {
@@ -234,7 +278,7 @@ TEST(行分类, 没有片段的行是空行且继承基类型) {
   a.送(R"({"类型":"行"})");
   auto 态 = a.日志();
   ASSERT_EQ(态->活.环数, 2);
-  EXPECT_TRUE(态->取行(1)->片段.empty());
+  EXPECT_TRUE(态->取行(1)->片段().empty());
   EXPECT_EQ(态->取行(1)->类型, 1);
 }
 
@@ -243,7 +287,7 @@ TEST(行分类, 颜色不合法仍压入为浅灰) {
   a.送(R"({"类型":"行","片段":[{"文":"x","色":"red"}]})");
   auto 态 = a.日志();
   ASSERT_EQ(态->活.环数, 1);
-  EXPECT_EQ(态->取行(0)->片段[0].色, 默认色);
+  EXPECT_EQ(态->取行(0)->片段()[0].色(), 默认色);
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ TEST(并发, 管道线程压入时界面线程读可见行) {
     // Lines are immutable: painting reads them after the lock is released.
     for (const auto& l : 可见) {
       ++读到;
-      for (const auto& seg : l->片段) {
-        宽和 += seg.宽;
-        if (!seg.字宽.empty()) 宽和 += seg.字宽.back();
+      for (const 日志片段 seg : l->片段()) {
+        宽和 += seg.宽();
+        if (seg.已量()) 宽和 += seg.前缀宽(seg.单位数());
       }
     }
     a.应用.重绘.清待绘();

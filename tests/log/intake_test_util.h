@@ -51,8 +51,7 @@ inline std::string 状态消息(const std::string& 已开, const std::string& �
 // The joined text of a line's pieces, back in UTF-8.
 inline std::string 行文(const 日志行& l) {
   std::u16string s;
-  for (const auto& p : l.片段)
-    if (!p.码.empty()) s.append(p.码.data(), p.码.size() - 1);
+  for (const 日志片段 p : l.片段()) s += p.码();
   return 转窄(s);
 }
 

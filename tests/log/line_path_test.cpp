@@ -144,15 +144,11 @@ TEST(行路径, 过长的行截到上限且不切断字符) {
   a.送(std::string(R"({"类型":"行","片段":[{"文":")") + 汉 + R"("},{"文":")" + 中 + R"("},{"文":"丢"}]})");
   auto s = a.日志();
   ASSERT_EQ(s->活.环数, 1);
-  const auto& 片段 = s->取行(0)->片段;
+  const 片段表 片段 = s->取行(0)->片段();
   ASSERT_EQ(片段.size(), 2u) << "segments past the limit are dropped";
   EXPECT_EQ(片段[0].单位数(), 6000);
   EXPECT_EQ(片段[1].单位数(), (8 * 1024 - 6000) / 3);
-  for (char16_t u : 片段[1].码) {
-    if (u != 0) {
-      EXPECT_EQ(u, u'汉');
-    }
-  }
+  for (char16_t u : 片段[1].码()) EXPECT_EQ(u, u'汉');
 }
 
 TEST(行路径, 成千上万个空片段的行只留上限个片段) {
@@ -162,7 +158,7 @@ TEST(行路径, 成千上万个空片段的行只留上限个片段) {
   a.送(行 + "]}");
   auto s = a.日志();
   ASSERT_EQ(s->活.环数, 1);
-  EXPECT_EQ(s->取行(0)->片段.size(), 每行片段上限);
+  EXPECT_EQ(s->取行(0)->片段().size(), 每行片段上限);
   EXPECT_EQ(s->取行(0)->类型, 类_开仓);
 }
 

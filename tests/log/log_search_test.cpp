@@ -14,8 +14,9 @@ namespace judgelog {
 namespace {
 
 日志行 造行(const std::vector<std::string>& 段文, int64_t 类型 = 类_开仓) {
-  日志行 l;
-  for (const std::string& t : 段文) l.片段.push_back(造片段(t, "#E6E6E6", nullptr));
+  行构建器 构;
+  for (const std::string& t : 段文) 构.加片段(t, "#E6E6E6");
+  日志行 l = 构.造行();
   l.类型 = 类型;
   return l;
 }

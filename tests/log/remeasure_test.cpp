@@ -20,11 +20,11 @@ struct 换字体应用 {
 
 // Every piece measured at 每单位 per unit: whole and prefix widths.
 void 期望宽度(const 日志行& 行, int32_t 每单位, const char* 哪行) {
-  for (const auto& 段 : 行.片段) {
+  for (const 日志片段 段 : 行.片段()) {
     const auto n = 段.单位数();
-    EXPECT_EQ(段.宽, n * 每单位) << 哪行;
-    ASSERT_EQ(段.字宽.size(), static_cast<size_t>(n + 1)) << 哪行;
-    for (int64_t i = 0; i <= n; ++i) EXPECT_EQ(段.字宽[static_cast<size_t>(i)], i * 每单位) << 哪行 << " unit " << i;
+    EXPECT_EQ(段.宽(), n * 每单位) << 哪行;
+    ASSERT_TRUE(段.已量()) << 哪行;
+    for (int64_t i = 1; i <= n; ++i) EXPECT_EQ(段.前缀宽(i), i * 每单位) << 哪行 << " unit " << i;
   }
 }
 
@@ -41,7 +41,7 @@ TEST(字体变更, 环和存档里的行都重测且其余不变) {
     auto 态 = t.应用.日志.访问();
     原序 = 态->取行(1)->序;
     原类型 = 态->取行(1)->类型;
-    原色 = 态->取行(1)->片段[0].色;
+    原色 = 态->取行(1)->片段()[0].色();
   }
 
   t.测量.换字体(11);
@@ -55,7 +55,7 @@ TEST(字体变更, 环和存档里的行都重测且其余不变) {
     }
     EXPECT_EQ(态->取行(1)->序, 原序);
     EXPECT_EQ(态->取行(1)->类型, 原类型);
-    EXPECT_EQ(态->取行(1)->片段[0].色, 原色);
+    EXPECT_EQ(态->取行(1)->片段()[0].色(), 原色);
     EXPECT_EQ(行文(*态->取行(1)), "ERR 三");
     const auto& 档 = 态->存档.at("A");
     ASSERT_EQ(档.环数, 1);
@@ -86,7 +86,7 @@ TEST(字体变更, 没有测量器时行的字体代为零也不重测) {
   处理消息(应用, 行消息("abc"));
   EXPECT_EQ(重测全部行(应用.日志, nullptr), 0u);
   auto 态 = 应用.日志.访问();
-  EXPECT_EQ(态->取行(0)->片段[0].宽, 0);
+  EXPECT_EQ(态->取行(0)->片段()[0].宽(), 0);
 }
 
 }  // namespace

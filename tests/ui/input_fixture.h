@@ -14,6 +14,7 @@
 #include "common/text.h"
 #include "common/ui_effects.h"
 #include "support/fakes.h"
+#include "support/line_draft.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/interaction.h"
 #include "ui/layout/layout.h"
@@ -64,24 +65,11 @@ class 记录平台 : public 输入平台 {
 };
 
 // A segment of w pixels per unit; with prefix widths unless told otherwise.
-inline 日志片段 段(std::string_view 文, int32_t 每单位 = 10, bool 前缀宽 = true, uint32_t 色 = 0xC8C8C8) {
-  日志片段 s;
-  const 宽串 w = 转宽(文);
-  s.码.assign(w.begin(), w.end());
-  s.码.push_back(0);
-  s.宽 = static_cast<int32_t>(w.size()) * 每单位;
-  if (前缀宽) {
-    for (size_t i = 0; i <= w.size(); ++i) s.字宽.push_back(static_cast<int32_t>(i) * 每单位);
-  }
-  s.色 = 色;
-  return s;
+inline 片段稿 段(std::string_view 文, int32_t 每单位 = 10, bool 前缀宽 = true, uint32_t 色 = 0xC8C8C8) {
+  return 定宽片段稿(文, 每单位, 前缀宽, 色);
 }
 
-inline 行指针 行(std::vector<日志片段> 片段) {
-  auto l = std::make_shared<日志行>();
-  l->片段 = std::move(片段);
-  return l;
-}
+inline 行指针 行(const std::vector<片段稿>& 片段) { return 造行指针(片段); }
 
 class 交互夹具 : public ::testing::Test {
  protected:

@@ -13,8 +13,10 @@ namespace {
 
 using test::填块;
 using test::文块;
+using test::片段稿;
 using test::记录;
 using test::记录面;
+using test::造行;
 using test::绘测::绘制夹具;
 using test::绘测::造段;
 
@@ -44,9 +46,9 @@ TEST_F(日志区, 各段依次排在行内) {
 }
 
 TEST_F(日志区, 空文段不画但照样占宽) {
-  日志片段 空 = 造段("", 灰);
+  片段稿 空 = 造段("", 灰);
   空.宽 = 15;
-  日志片段 零;  // a text with a NUL: no units at all
+  片段稿 零;  // a text with a NUL: no units at all
   零.宽 = 5;
   压({造段("ab", 绿), 空, 零, 造段("cd", 灰)});
   画();
@@ -208,7 +210,7 @@ TEST_F(选区高亮, 高亮在客户区右缘截断) {
 struct 单行选区案例 {
   const char* 名称;
   friend void PrintTo(const 单行选区案例& 例, std::ostream* os) { *os << 例.名称; }
-  日志片段 段;
+  片段稿 段;
   选点 起;
   选点 止;
   std::vector<std::array<int32_t, 2>> 期望;  // left, right
@@ -218,8 +220,7 @@ class 单行选区 : public ::testing::TestWithParam<单行选区案例> {};
 
 TEST_P(单行选区, 按单位偏移高亮) {
   const auto& 例 = GetParam();
-  日志行 行;
-  行.片段 = {例.段};
+  const 日志行 行 = 造行({例.段});
   记录面 面;
   画选区(面, 布局{}, 行, 0, 58, 960, 例.起, 例.止);
   std::vector<std::array<int32_t, 2>> 实;
@@ -255,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         单行选区案例{"negative_start_unit_from_start", 造段("abcd", 灰), {0, 0, -3}, {0, 0, 1}, {{8, 18}}},
         单行选区案例{"row_before_selection", 造段("abcd", 灰), {1, 0, 0}, {2, 0, 1}, {}},
         单行选区案例{"row_after_selection", 造段("abcd", 灰), {-2, 0, 0}, {-1, 0, 1}, {}},
-        单行选区案例{"segment_without_units", 日志片段{}, {0, 0, 0}, {0, 0, 5}, {}}),
+        单行选区案例{"segment_without_units", 片段稿{}, {0, 0, 0}, {0, 0, 5}, {}}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(画客户区, 先铺背景再画行情条工具栏和日志) {

@@ -12,6 +12,7 @@
 #include "common/text.h"
 #include "common/ui_effects.h"
 #include "support/fakes.h"
+#include "support/line_draft.h"
 #include "support/recording_surface.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/interaction.h"
@@ -42,27 +43,14 @@ class 无平台 : public 输入平台 {
 };
 
 // A segment of 每单位 pixels per unit, with prefix widths unless told otherwise.
-inline 日志片段 造段(std::string_view 文, uint32_t 色, int32_t 每单位 = 10, bool 前缀宽 = true) {
-  日志片段 s;
-  const 宽串 w = 转宽(文);
-  s.码.assign(w.begin(), w.end());
-  s.码.push_back(0);
-  s.宽 = static_cast<int32_t>(w.size()) * 每单位;
-  if (前缀宽)
-    for (size_t i = 0; i <= w.size(); ++i) s.字宽.push_back(static_cast<int32_t>(i) * 每单位);
-  s.色 = 色;
-  return s;
+inline 片段稿 造段(std::string_view 文, uint32_t 色, int32_t 每单位 = 10, bool 前缀宽 = true) {
+  return 定宽片段稿(文, 每单位, 前缀宽, 色);
 }
 
 class 绘制夹具 : public ::testing::Test {
  protected:
   // Pushes a line with these segments and the category bits.
-  void 压(std::vector<日志片段> 片段, int64_t 类型 = 0) {
-    日志行 l;
-    l.片段 = std::move(片段);
-    l.类型 = 类型;
-    应用.日志.访问()->压入行(std::move(l));
-  }
+  void 压(const std::vector<片段稿>& 片段, int64_t 类型 = 0) { 应用.日志.访问()->压入行(造行(片段, 类型)); }
   void 设顶(int64_t 顶) { 应用.日志.访问()->滚到(顶, 可视行数(应用.区)); }
 
   定宽测量器 测{10};

@@ -66,15 +66,9 @@ class GDI绘制 : public ::testing::Test {
     return false;
   }
   void 压行(const char* 文, uint32_t 色, int32_t 段宽) {
-    日志行 l;
-    日志片段 s;
-    const 宽串 w = 转宽(文);
-    s.码.assign(w.begin(), w.end());
-    s.码.push_back(0);
-    s.宽 = 段宽;
-    s.色 = 色;
-    l.片段.push_back(s);
-    应用.日志.访问()->压入行(std::move(l));
+    行构建器 构;
+    构.加片段(转宽(文), 色, 段宽, {});
+    应用.日志.访问()->压入行(构.造行());
   }
 
   static constexpr uint32_t 标记 = 0x00123456;

@@ -24,8 +24,7 @@ std::vector<std::vector<色段>> 环内容(测试应用& 甲) {
   auto 态 = 甲.日志();
   for (int64_t k = 0; k < 态->活.环数; ++k) {
     std::vector<色段> 行;
-    for (const 日志片段& 段 : 态->取行(k)->片段)
-      行.push_back({转窄(std::u16string_view(段.码.data(), static_cast<size_t>(段.单位数()))), 段.色});
+    for (const 日志片段 段 : 态->取行(k)->片段()) 行.push_back({转窄(段.码()), 段.色()});
     出.push_back(std::move(行));
   }
   return 出;

@@ -12,13 +12,13 @@ namespace {
 
 struct 下标例 {
   const char* 名;
-  日志片段 片;
+  片段稿 片;
   int32_t 偏移;
   int64_t 期望;
 };
 
 TEST(字下标, 表) {
-  日志片段 有前缀 = 段("abcd");
+  片段稿 有前缀 = 段("abcd");
   有前缀.宽 = 40;
   有前缀.字宽 = {0, 7, 20, 31, 40};
   const 下标例 例[] = {
@@ -31,27 +31,26 @@ TEST(字下标, 表) {
       {"负偏移为首", 有前缀, -5, 0},
       {"空段为0", 段(""), 5, 0},
   };
-  for (const auto& e : 例) EXPECT_EQ(字下标(e.片, e.偏移), e.期望) << e.名;
+  for (const auto& e : 例) {
+    const 日志行 l = 造行({e.片});
+    EXPECT_EQ(字下标(l.片段()[0], e.偏移), e.期望) << e.名;
+  }
 }
 
 TEST(字宽值, 无前缀宽时按比例且两端钳住) {
-  const 日志片段 s = 段("abcd", 10, false);
+  const 日志行 l = 造行({段("abcd", 10, false)});
+  const 日志片段 s = l.片段()[0];
   EXPECT_EQ(字宽值(s, -1), 0);
   EXPECT_EQ(字宽值(s, 1), 10);
   EXPECT_EQ(字宽值(s, 3), 30);
   EXPECT_EQ(字宽值(s, 9), 40);
-  日志片段 短 = 段("abc", 10, false);
+  片段稿 短 = 段("abc", 10, false);
   短.宽 = 10;  // 10 * 1 / 3 truncates
-  EXPECT_EQ(字宽值(短, 1), 3);
-  // Prefix widths shorter than the units count as missing.
-  日志片段 残 = 段("abcd");
-  残.字宽.pop_back();
-  残.宽 = 41;
-  EXPECT_EQ(字宽值(残, 2), 20);
+  EXPECT_EQ(字宽值(造行({短}).片段()[0], 1), 3);
 }
 
 TEST(定位, 按片段累计宽度) {
-  const 日志行 l{{段("ab"), 段(""), 段("cde")}};  // 20 px, 0 px, 30 px from x = 8
+  const 日志行 l = 造行({段("ab"), 段(""), 段("cde")});  // 20 px, 0 px, 30 px from x = 8
   struct 例 {
     const char* 名;
     int32_t x;
@@ -88,11 +87,11 @@ std::string 切行文本(const 日志行& 行, int64_t s0, int64_t u0, int64_t s
 }
 
 TEST(切行文本, 表) {
-  const 日志行 l{{段("开仓ab"), 段("XYZ")}};
+  const 日志行 l = 造行({段("开仓ab"), 段("XYZ")});
   // "𝄞" is a surrogate pair: units 1 and 2 of "a𝄞b".
-  const 日志行 对{
-      {段("a\xF0\x9D\x84\x9E"
-          "b")}};
+  const 日志行 对 =
+      造行({段("a\xF0\x9D\x84\x9E"
+               "b")});
   struct 例 {
     const char* 名;
     const 日志行& 行;

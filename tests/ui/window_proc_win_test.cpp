@@ -98,15 +98,10 @@ class 窗口过程测试 : public ::testing::Test {
     {
       auto 态 = 应用.日志.访问();
       for (int i = 0; i < n; ++i) {
-        日志行 行;
-        日志片段 段;
-        const std::u16string 文 = u"L" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10));
-        段.码.assign(文.begin(), 文.end());
-        段.码.push_back(0);
-        段.宽 = 20;
-        段.字宽 = {0, 10, 20};
-        行.片段.push_back(段);
-        态->压入行(std::move(行));
+        行构建器 构;
+        const int32_t 前缀宽[] = {0, 10, 20};
+        构.加片段(u"L" + std::u16string(1, static_cast<char16_t>(u'0' + i % 10)), 0, 20, 前缀宽);
+        态->压入行(构.造行());
       }
       态->跟随最新(可视行数(应用.区));
     }

@@ -28,7 +28,7 @@ struct 待切行 {
   return 稿;
 }
 
-int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->片段.size()) - 1 : -1; }
+int64_t 末段(const 行指针& 行) { return 行 ? static_cast<int64_t>(行->片段().size()) - 1 : -1; }
 
 // Whatever ends a drag: lines may move the view again, and a click that
 // selected nothing returns to the newest rows.
@@ -105,9 +105,9 @@ void 全选日志(交互环境& 环境) {
   选区状态& 选 = 环境.选区;
   选.锚 = {0, 0, 0};
   选.光标 = {n - 1, 0, 0};
-  if (最新 && !最新->片段.empty()) {
-    选.光标.片段 = static_cast<int64_t>(最新->片段.size()) - 1;
-    选.光标.单位 = 最新->片段.back().单位数();
+  if (最新 && !最新->片段().empty()) {
+    选.光标.片段 = static_cast<int64_t>(最新->片段().size()) - 1;
+    选.光标.单位 = 最新->片段().back().单位数();
   }
   选.激活 = !(选.锚 == 选.光标);
   环境.效果.请求重绘();

@@ -8,9 +8,9 @@ namespace judgelog {
 int32_t 字宽值(const 日志片段& 段, int64_t i) {
   const int64_t n = 段.单位数();
   if (i <= 0 || n <= 0) return 0;
-  if (i >= n) return 段.宽;
-  if (段.字宽.size() == 段.码.size()) return 段.字宽[static_cast<size_t>(i)];
-  return static_cast<int32_t>(static_cast<int64_t>(段.宽) * i / n);
+  if (i >= n) return 段.宽();
+  if (段.已量()) return 段.前缀宽(i);
+  return static_cast<int32_t>(static_cast<int64_t>(段.宽()) * i / n);
 }
 
 int64_t 字下标(const 日志片段& 段, int32_t px) {
@@ -23,17 +23,18 @@ int64_t 字下标(const 日志片段& 段, int32_t px) {
 }
 
 行内位置 定位(const 日志行& 行, const 布局& L, int32_t x) {
-  if (行.片段.empty()) return {};
+  const 片段表 片段 = 行.片段();
+  if (片段.empty()) return {};
   int32_t r = x - L.文字左距;
   if (r < 0) r = 0;
-  const int64_t 末 = static_cast<int64_t>(行.片段.size()) - 1;
+  const int64_t 末 = static_cast<int64_t>(片段.size()) - 1;
   for (int64_t i = 0; i < 末; ++i) {
-    const 日志片段& 段 = 行.片段[static_cast<size_t>(i)];
-    if (r < 段.宽) return {i, 字下标(段, r)};
-    r -= 段.宽;
+    const 日志片段 段 = 片段[static_cast<size_t>(i)];
+    if (r < 段.宽()) return {i, 字下标(段, r)};
+    r -= 段.宽();
   }
-  const 日志片段& 尾 = 行.片段.back();
-  r = std::min(r, 尾.宽);
+  const 日志片段 尾 = 片段.back();
+  r = std::min(r, 尾.宽());
   return {末, 字下标(尾, r)};
 }
 

@@ -13,10 +13,10 @@ namespace judgelog {
 namespace {
 
 void 画行(绘图面& 面, const 日志行& 行, int32_t x, int32_t y, int32_t w) {
-  for (const auto& 段 : 行.片段) {
+  for (const 日志片段 段 : 行.片段()) {
     if (x >= w) return;
-    if (段.码.size() > 1) 面.画字(x, y, std::u16string_view(段.码.data(), 段.码.size() - 1), 段.色);
-    x += 段.宽;
+    if (段.单位数() > 0) 面.画字(x, y, 段.码(), 段.色());
+    x += 段.宽();
   }
 }
 
@@ -24,8 +24,9 @@ void 画行(绘图面& 面, const 日志行& 行, int32_t x, int32_t y, int32_t 
 
 void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起,
             const 选点& 止) {
-  if (位置 < 起.位置 || 位置 > 止.位置 || 行.片段.empty()) return;
-  const int64_t 段数 = static_cast<int64_t>(行.片段.size());
+  const 片段表 片段 = 行.片段();
+  if (位置 < 起.位置 || 位置 > 止.位置 || 片段.empty()) return;
+  const int64_t 段数 = static_cast<int64_t>(片段.size());
   const bool 起行 = 位置 == 起.位置;
   const bool 止行 = 位置 == 止.位置;
   const int64_t 首段 = 起行 ? 起.片段 : 0;
@@ -34,7 +35,7 @@ void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t �
   const int64_t 末单位 = 止行 ? 止.单位 : -1;
   int32_t x = L.文字左距;
   for (int64_t i = 0; i < 段数; ++i) {
-    const 日志片段& 段 = 行.片段[static_cast<size_t>(i)];
+    const 日志片段 段 = 片段[static_cast<size_t>(i)];
     if (i >= 首段 && i <= 末段) {
       const int64_t n = 段.单位数();
       const int64_t s = std::max<int64_t>(i == 首段 && 起行 ? 首单位 : 0, 0);
@@ -46,7 +47,7 @@ void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t �
         if (右 > 左) 面.填充({左, y, 右, y + L.行高}, 画刷::强调);
       }
     }
-    x += 段.宽;
+    x += 段.宽();
   }
 }
 
