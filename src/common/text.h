@@ -1,11 +1,11 @@
 #pragma once
 // Text helpers shared by every subsystem: UTF-8 <-> UTF-16 and trimming.
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/byte_find.h"
 
 namespace judgelog {
 
@@ -62,28 +62,6 @@ std::string 去空格大写(std::string_view s);
 template <class C>
 constexpr C ASCII小写(C c) {
   return c >= C('A') && c <= C('Z') ? static_cast<C>(c - C('A') + C('a')) : c;
-}
-
-// Index of the first byte c in s at or after i; npos when there is none.
-// The pipe thread scans every line several times; under Wine the C runtime's
-// memchr goes byte by byte, so on Windows this reads eight bytes at a time.
-inline size_t 找字节(std::string_view s, char c, size_t i = 0) {
-#if defined(_WIN32)
-  const uint64_t 一 = 0x0101010101010101ull;
-  const uint64_t 重复 = 一 * static_cast<unsigned char>(c);
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    w ^= 重复;  // a byte equal to c is now zero
-    // The lowest marked byte is the first zero byte (little-endian order).
-    if (const uint64_t t = (w - 一) & ~w & (一 << 7); t != 0) return i + static_cast<size_t>(std::countr_zero(t) >> 3);
-  }
-  for (; i < s.size(); ++i)
-    if (s[i] == c) return i;
-  return std::string_view::npos;
-#else
-  return s.find(c, i);
-#endif
 }
 
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <random>
 #include <string>
 
 namespace judgelog {
@@ -62,24 +60,6 @@ TEST(有效序列长, 各种序列) {
   EXPECT_EQ(有效序列长("\xF0\x9F\x98\x80", 0), 4u);
   EXPECT_EQ(有效序列长("\xE5\xBC", 0), 0u);
   EXPECT_EQ(有效序列长("\xED\xA0\x80", 0), 0u);
-}
-
-// Against the standard search on random texts over bytes that trip up
-// word-at-a-time scanning (the byte sought, its neighbours, 0, 0x80, 0xFF),
-// from every start, at lengths around the eight-byte steps.
-TEST(找字节, 与标准查找一致) {
-  std::mt19937 随机(7);
-  const char 字母[] = {'a', 'b', '\0', '\x01', '\x7F', '\x80', '\x81', '\xFF', '\n'};
-  for (int 轮 = 0; 轮 < 400; ++轮) {
-    std::string s(static_cast<size_t>(轮 % 40), 'x');
-    for (char& c : s) c = 字母[随机() % std::size(字母)];
-    for (char c : 字母) {
-      for (size_t i = 0; i <= s.size(); ++i) {
-        ASSERT_EQ(找字节(s, c, i), std::string_view(s).find(c, i))
-            << "round " << 轮 << " byte " << int(static_cast<unsigned char>(c)) << " from " << i;
-      }
-    }
-  }
 }
 
 }  // namespace
