@@ -1,15 +1,22 @@
 // Measured run under Wine: how fast a client can push JSON lines through the
 // viewer's pipe, beside a bare reader that only reads and discards, in one run.
-// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N]
+// Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N] [--each]
 // Each file holds one message (bench/ has the reference line, the same text as
 // one segment and a status message). For each, `copies` copies go to a bare
 // reader and then to a freshly started viewer, `per-write` copies per
 // WriteFile (default: as many as fit in 64 KiB; Wine costs ~0.2 ms per call,
-// so one line per write measures Wine's call overhead, not the viewer). A
-// status marker follows the burst: when the title shows it, every line before
-// it has been handled (messages are handled in pipe order). The machine is
-// shared and noisy: each file is measured `repeat` times (default 3), bare
-// reader and viewer in turn, and the medians are reported.
+// so one line per write measures Wine's call overhead, not the viewer).
+// Both readers are measured alike: the bare reader's pipe is made as the
+// viewer makes its own and read in blocks of the viewer's size, the viewer is
+// up and idle (its title has shown a first marker) before the clock starts,
+// and both figures run from the first write until FlushFileBuffers returns,
+// that is until the reader has read every byte. A status marker follows the
+// burst: when the title shows it, every line before it has been handled
+// (messages are handled in pipe order); that time includes the wait for the
+// window's next repaint tick. The machine is shared and noisy: each file is
+// measured `repeat` times (default 5), bare reader and viewer in turn, and the
+// medians are reported, with the ratio of the two fastest runs beside them;
+// --each also prints every run.
 #include <windows.h>
 
 #include <algorithm>
@@ -18,11 +25,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/pipe_server_win.h"
 #include "common/product_texts.h"
 #include "sim/pipe_client_win.h"
 
@@ -55,22 +64,23 @@ void 连接(judgelog::sim::管道写端& 管道, const wchar_t* 名) {
 
 // Seconds from the first write until the reader has read the last byte.
 double 测裸读(const std::string& 块, long 次) {
-  HANDLE 服务 = CreateNamedPipeW(裸管道名, PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1,
-                                 64 * 1024, 1024 * 1024, 0, nullptr);
+  HANDLE 服务 = judgelog::建管道(裸管道名);
+  if (服务 == nullptr) return -1;
   std::thread 读者([服务] {
     ConnectNamedPipe(服务, nullptr);
-    static char 缓冲[64 * 1024];
+    auto 缓冲 = std::make_unique<char[]>(judgelog::管道读块);
     DWORD 数 = 0;
-    while (ReadFile(服务, 缓冲, sizeof 缓冲, &数, nullptr)) {
+    while (ReadFile(服务, 缓冲.get(), judgelog::管道读块, &数, nullptr)) {
     }
   });
   judgelog::sim::管道写端 客户;
   连接(客户, 裸管道名);
   const auto 始 = 钟::now();
   写入(客户, 块, 次);
+  客户.冲刷();
+  const double 秒 = 秒自(始);
   客户.关闭();
   读者.join();
-  const double 秒 = 秒自(始);
   CloseHandle(服务);
   return 秒;
 }
@@ -82,9 +92,23 @@ std::wstring 窗口标题(HWND w) {
 }
 
 struct 观测 {
-  double 写完秒 = -1;  // until the last write returned
+  double 读完秒 = -1;  // until the viewer had read every byte
   double 处理秒 = -1;  // until the title showed the marker; -1 if it never did
 };
+
+std::string 标记行(long 值) { return "{\"类型\":\"状态\",\"已开\":" + std::to_string(值) + ",\"上限\":\"bench\"}\n"; }
+
+// Writes the marker and waits (up to 12 s) until the title shows it; seconds
+// from 始, or -1.
+double 等标记(judgelog::sim::管道写端& 客户, HWND 窗口, long 值, 钟::time_point 始) {
+  if (!客户.写(标记行(值))) return -1;
+  const std::wstring 见 = L"已开 " + std::to_wstring(值) + L" / bench";
+  for (int i = 0; i < 6000; ++i) {
+    if (窗口标题(窗口).find(见) != std::wstring::npos) return 秒自(始);
+    Sleep(2);
+  }
+  return -1;
+}
 
 // Starts the viewer, writes the burst and the marker, waits for the title.
 bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 出) {
@@ -103,25 +127,20 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
     Sleep(50);
     窗口 = FindWindowW(judgelog::窗口类名, nullptr);
   }
+  // Start-up (fonts, first paints) must not overlap the burst.
+  WaitForInputIdle(pi.hProcess, 10000);
   judgelog::sim::管道写端 客户;
   连接(客户, judgelog::管道名);
-  bool 成 = 客户.已连接();
+  bool 成 = 客户.已连接() && 等标记(客户, 窗口, 1, 钟::now()) > 0;
   if (成) {
     const auto 始 = 钟::now();
     写入(客户, 块, 次);
-    出.写完秒 = 秒自(始);
-    const std::string 标记 = "{\"类型\":\"状态\",\"已开\":424242,\"上限\":\"bench\"}\n";
-    写入(客户, 标记, 1);
-    for (int i = 0; i < 6000; ++i) {
-      if (窗口标题(窗口).find(L"已开 424242") != std::wstring::npos) {
-        出.处理秒 = 秒自(始);
-        break;
-      }
-      Sleep(2);
-    }
+    客户.冲刷();
+    出.读完秒 = 秒自(始);
+    出.处理秒 = 等标记(客户, 窗口, 424242, 始);
     客户.关闭();
   } else {
-    std::fprintf(stderr, "cannot connect to the viewer's pipe\n");
+    std::fprintf(stderr, "cannot connect to the viewer's pipe, or its title never showed the first marker\n");
   }
   TerminateProcess(pi.hProcess, 0);
   WaitForSingleObject(pi.hProcess, 5000);
@@ -146,12 +165,14 @@ const char* 文件名(const char* 路径) {
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s <judgelog.exe> <line-file>... [--copies N] [--per-write N]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N] [--each]\n",
+                 argv[0]);
     return 2;
   }
   long 份 = 100000;
   long 指定每写 = 0;
-  int 重复 = 3;
+  int 重复 = 5;
+  bool 每次 = false;
   std::vector<const char*> 文件;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--copies") == 0 && i + 1 < argc) {
@@ -160,13 +181,15 @@ int main(int argc, char** argv) {
       指定每写 = std::atol(argv[++i]);
     } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
       重复 = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--each") == 0) {
+      每次 = true;
     } else {
       文件.push_back(argv[i]);
     }
   }
 
-  std::printf("%-24s %6s %9s %10s %10s %10s %7s %9s %9s\n", "line file", "bytes", "lines", "bare l/s", "viewer l/s",
-              "us/line", "ratio", "title s", "after s");
+  std::printf("%-24s %6s %9s %10s %10s %7s %10s %9s %9s %9s %11s\n", "line file", "bytes", "lines", "bare l/s",
+              "viewer l/s", "ratio", "best ratio", "us/line", "title s", "after s", "ratio@title");
   int 结果 = 0;
   for (const char* 路径 : 文件) {
     std::string 行 = 读文件(路径);
@@ -184,30 +207,37 @@ int main(int argc, char** argv) {
     const long 次 = (份 + 每写 - 1) / 每写;
     const double 行数 = static_cast<double>(次 * 每写);
 
-    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒;
+    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒, 标题比;
     bool 见标记 = true;
     for (int r = 0; r < 重复; ++r) {
       const double 裸秒 = 测裸读(块, 次);
       观测 观;
-      if (!测查看器(argv[1], 块, 次, 观)) return 1;
+      if (裸秒 <= 0 || !测查看器(argv[1], 块, 次, 观)) return 1;
       见标记 = 见标记 && 观.处理秒 > 0;
-      // Without the marker, the write time is the best bound there is.
-      const double 查看秒 = 观.处理秒 > 0 ? 观.处理秒 : 观.写完秒;
       裸率.push_back(行数 / 裸秒);
-      看率.push_back(行数 / 查看秒);
-      比.push_back(裸秒 / 查看秒);
+      看率.push_back(行数 / 观.读完秒);
+      比.push_back(裸秒 / 观.读完秒);
       标题秒.push_back(观.处理秒);
-      之后秒.push_back(观.处理秒 - 观.写完秒);
+      之后秒.push_back(观.处理秒 - 观.读完秒);
+      标题比.push_back(裸秒 / 观.处理秒);
+      if (每次)
+        std::printf("  run %d: bare %.3f s, viewer read %.3f s, title %.3f s, ratio %.2f\n", r + 1, 裸秒, 观.读完秒,
+                    观.处理秒, 裸秒 / 观.读完秒);
     }
     const double 看 = 中位(看率);
-    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %10.2f %7.2f %9.3f %9.3f%s\n", 文件名(路径), 行.size(), 行数,
-                中位(裸率), 看, 1e6 / 看, 中位(比), 中位(标题秒), 中位(之后秒),
-                见标记 ? "" : "  (marker not always shown: written rate)");
+    // The fastest run of each reader is the one least slowed by the rest of
+    // the machine; their ratio scatters far less than the per-run ratios.
+    const double 最佳比 = *std::max_element(看率.begin(), 看率.end()) / *std::max_element(裸率.begin(), 裸率.end());
+    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %10.2f %9.2f %9.3f %9.3f %11.2f%s\n", 文件名(路径), 行.size(),
+                行数, 中位(裸率), 看, 中位(比), 最佳比, 1e6 / 看, 中位(标题秒), 中位(之后秒), 中位(标题比),
+                见标记 ? "" : "  (marker not always shown)");
     std::fflush(stdout);
   }
   std::printf(
-      "medians of %d runs; viewer l/s and ratio: until the marker after the burst showed in the title; "
-      "after s: from the last write to the title\n",
+      "medians of %d runs; l/s and ratio: from the first write until the reader had read every byte; best ratio: "
+      "the fastest viewer run against the fastest bare run; title s: until "
+      "the marker after the burst showed in the title; after s: from the last byte read to the title; ratio@title: "
+      "bare reader's time against the viewer's until the title\n",
       重复);
   return 结果;
 }

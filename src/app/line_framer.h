@@ -22,12 +22,16 @@ class 行分帧器 {
 
   // Appends bytes and hands on every complete non-blank line, in order.
   void 喂入(const char* 数据, size_t 长度);
-  size_t 未完字节() const { return 缓冲_.size() - 读位_; }
+  size_t 未完字节() const { return 缓冲_.size(); }
 
  private:
+  // Hands on the lines of 新 straight from the caller's bytes: only the start
+  // of a line that a later read finishes is copied.
+  void 切行(std::string_view 新);
+  void 交出(std::string_view 行) const;
+
   行回调 回调_;
-  std::string 缓冲_;
-  size_t 读位_ = 0;
+  std::string 缓冲_;  // the start of an unfinished line, or of a byte-order mark
   bool 开头_ = true;  // until the first bytes have shown whether a mark opens the stream
 };
 

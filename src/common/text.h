@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/byte_find.h"
+
 namespace judgelog {
 
 using 宽串 = std::u16string;  // UTF-16 text as the window system holds it
@@ -63,7 +65,7 @@ constexpr C ASCII小写(C c) {
 }
 
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
-inline bool 含零字节(std::string_view s) { return s.find('\0') != std::string_view::npos; }
+inline bool 含零字节(std::string_view s) { return 找字节(s, '\0') != std::string_view::npos; }
 // Each zero byte becomes U+FFFD, so that an engine's text can reach the
 // window title or the quote bar (a zero would end it there, or hide it).
 std::string 零字节换替代符(std::string s);

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "common/build_settings.h"
 #include "common/number_format.h"
@@ -32,14 +34,24 @@ std::string 格式化数(double x) {
   return std::string(buf, r.ptr);
 }
 
+void 拼状态尾巴到(std::string& 出, double 已开, std::string_view 上限) {
+  出.clear();
+  if (已开 >= 0) {
+    出 += 已开前缀;
+    出 += 格式化数(已开);
+    if (!上限.empty()) {
+      出 += 上限分隔;
+      出 += 上限;
+    }
+  } else if (!上限.empty()) {
+    出 += 上限前缀;
+    出 += 上限;
+  }
+}
+
 std::string 拼状态尾巴(double 已开, std::string_view 上限) {
   std::string 尾;
-  if (已开 >= 0) {
-    尾 = std::string(已开前缀) + 格式化数(已开);
-    if (!上限.empty()) 尾 += std::string(上限分隔) + std::string(上限);
-  } else if (!上限.empty()) {
-    尾 = std::string(上限前缀) + std::string(上限);
-  }
+  拼状态尾巴到(尾, 已开, 上限);
   return 尾;
 }
 
@@ -61,31 +73,52 @@ std::string 拼状态尾巴(double 已开, std::string_view 上限) {
   return 值;
 }
 
-std::string 品牌名(const 日志状态& 态) {
+namespace {
+
+// A view into 态's task title or a fixed text.
+std::string_view 品牌文(const 日志状态& 态) {
   const std::string_view t = 修剪(态.任务标题);
   if (t.find("Zelvane") != std::string_view::npos) return "Zelvane";
   if (t.find("Orvessa") != std::string_view::npos) return "Orvessa";
-  if (!t.empty()) return std::string(t);
+  if (!t.empty()) return t;
   return "量化";
 }
 
-std::string 拼标题(const 日志状态& 态) {
-  std::string s = 品牌名(态);
+void 拼标题到(std::string& s, const 日志状态& 态) {
+  s.assign(品牌文(态));
   s += 标题中段;
   s += 日志版本;
   if (!态.活.状态尾巴.empty()) {
     s += 状态分隔;
     s += 态.活.状态尾巴;
   }
+}
+
+}  // namespace
+
+std::string 品牌名(const 日志状态& 态) { return std::string(品牌文(态)); }
+
+std::string 拼标题(const 日志状态& 态) {
+  std::string s;
+  拼标题到(s, 态);
   return s;
 }
 
+// Both ways to the pending title replace zero bytes: the window would refuse
+// a title holding one and so leave it and every later one pending.
 void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题) {
-  // Every title passes here: a zero byte, which the window would refuse and
-  // so leave this title and every later one pending, shows as U+FFFD.
-  标题 = 零字节换替代符(std::move(标题));
-  模型.访问()->待设标题 = std::move(标题);
+  模型.访问()->待设标题 = 零字节换替代符(std::move(标题));
   重绘.请求重绘();
+}
+
+bool 更新待设标题(日志状态& 态) {
+  // Holds the title before the last change, so the next one reuses its storage.
+  thread_local std::string 新;
+  拼标题到(新, 态);
+  新 = 零字节换替代符(std::move(新));
+  if (新 == 态.待设标题) return false;
+  std::swap(新, 态.待设标题);
+  return true;
 }
 
 bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {

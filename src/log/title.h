@@ -17,6 +17,8 @@ std::string 格式化数(double x);
 // The status text the title ends with: "已开 3 / 10", "已开 3" or "上限 10";
 // a negative count is no count. Empty when neither is given.
 std::string 拼状态尾巴(double 已开, std::string_view 上限);
+// The same into 出, whose storage is reused.
+void 拼状态尾巴到(std::string& 出, double 已开, std::string_view 上限);
 // The count and limit a status text was made from (count -1 for none).
 struct 状态值 {
   double 已开 = -1;
@@ -29,6 +31,10 @@ std::string 品牌名(const 日志状态& 态);
 std::string 拼标题(const 日志状态& 态);
 // Stores the pending title (takes the log lock) and requests a repaint.
 void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题);
+// Composes the whole title of 态 as its pending title, reusing storage (a
+// status burst then allocates nothing); caller holds the log lock. False when
+// the pending title was that already: nothing to show, no repaint needed.
+bool 更新待设标题(日志状态& 态);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;

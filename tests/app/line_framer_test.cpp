@@ -30,6 +30,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         分帧案例{"two_messages_in_one_write", {"{\"a\":1}\n{\"b\":2}\n"}, {"{\"a\":1}", "{\"b\":2}"}},
         分帧案例{"one_message_over_several_writes", {"{\"类", "型\":", "\"行\"}", "\n"}, {"{\"类型\":\"行\"}"}},
+        分帧案例{"held_start_then_whole_lines_in_one_read",
+                 {"{\"a", "\":1}\n{}\n{\"b", "\":2}\nc"},
+                 {"{\"a\":1}", "{}", "{\"b\":2}"}},
         分帧案例{"crlf_keeps_the_cr", {"{}\r\n"}, {"{}\r"}},
         分帧案例{"blank_and_white_space_lines_skipped", {"\n \t \n\r\n\xE3\x80\x80\nx\n"}, {"x"}},
         分帧案例{"unfinished_last_line_not_handed_on", {"a\nb"}, {"a"}},
