@@ -395,7 +395,7 @@ struct 消息解码器::内部 {
 bool 消息解码器::解码(std::string_view 行) {
   // No raw zero byte may stand anywhere in JSON text; the reader's stream
   // would take it for the end of the line.
-  if (std::memchr(行.data(), '\0', 行.size()) != nullptr) return false;
+  if (含零字节(行)) return false;
   内部& 内 = *内_;
   内.重置(消息_);
   内.原行 = 行;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "common/byte_find.h"
+
 namespace judgelog {
 namespace {
 
@@ -126,7 +128,7 @@ bool 无转义预读(std::string_view 行, std::string& 读, std::vector<size_t>
 
 bool 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位) {
   数位.clear();
-  if (std::memchr(行.data(), '\\', 行.size()) == nullptr) return 无转义预读(行, 读, 数位);
+  if (找字节(行, '\\') == std::string_view::npos) return 无转义预读(行, 读, 数位);
   // The rare line with escapes: byte by byte.
   bool 串内 = false;
   for (size_t i = 0; i < 行.size(); ++i) {
