@@ -64,8 +64,9 @@ std::vector<std::pair<std::string, std::string>> 读参考片段(const char* 路
   std::ifstream f(路径, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
+  const std::string 文 = ss.str();
   rapidjson::Document d;
-  d.Parse(ss.str().c_str());
+  d.Parse(文.data(), 文.size());
   std::vector<std::pair<std::string, std::string>> 片段;
   if (d.HasParseError() || !d.IsObject() || !d.HasMember("片段") || !d["片段"].IsArray()) return 片段;
   for (const auto& p : d["片段"].GetArray()) 片段.emplace_back(p["文"].GetString(), p["色"].GetString());

@@ -49,10 +49,7 @@ void 查不变式(日志状态& s, int32_t 客户区高) {
   须(s.存档.size() <= 存档上限 && s.存档.count(s.当前任务id) == 0 && s.存档时刻.size() == s.存档.size());
   for (const auto& [id, 档] : s.存档) 须(档.环数 >= 0 && 档.环数 <= 环容量);
   for (int64_t j = 0; j < 活.环数; ++j)
-    for (const auto& p : s.取行(j)->片段) {
-      须(p.码.empty() || p.码.back() == 0);
-      须(p.字宽.empty() || (p.字宽.size() == p.码.size() && p.字宽.back() == p.宽));
-    }
+    for (const 日志片段 p : s.取行(j)->片段()) 须(!p.已量() || p.单位数() == 0 || p.前缀宽(p.单位数()) == p.宽());
 }
 
 }  // namespace
