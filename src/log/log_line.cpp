@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -20,13 +21,15 @@ constexpr std::string_view 过滤词[] = {"过滤",     "价差已不符合", "�
                                        "样本不足", "样本不达标",   "不达标",     "所需样本",   "脱钩"};
 
 // All keywords in one table, so that one pass over the text finds which
-// lists match: each position is tested against the keywords whose first two
+// lists match: each position is tested against the keywords whose first three
 // bytes it holds (a bit mask per byte value), instead of one search per keyword.
 struct 关键词表 {
   std::string_view 词[32];
   int64_t 位[32];
   uint32_t 首字节[256]{};
   uint32_t 次字节[256]{};
+  uint32_t 三字节[256]{};
+  size_t 最短 = SIZE_MAX;
   uint32_t 位掩码[类别数]{};  // the keywords of each bit's list (by category index)
   int 数 = 0;
 
@@ -37,6 +40,8 @@ struct 关键词表 {
       位[数] = b;
       首字节[static_cast<unsigned char>(w[0])] |= 1u << 数;
       次字节[static_cast<unsigned char>(w[1])] |= 1u << 数;
+      三字节[static_cast<unsigned char>(w[2])] |= 1u << 数;
+      最短 = std::min(最短, w.size());
       位掩码[下标] |= 1u << 数;
       ++数;
     }
@@ -49,6 +54,7 @@ struct 关键词表 {
   }
 };
 constexpr 关键词表 词表{};
+static_assert(词表.最短 >= 3, "the scan tests three bytes at every position");
 static_assert(std::size(错误词) + std::size(开仓成功词) + std::size(平仓成功词) + std::size(过滤词) <= 32);
 
 int 十六进制值(char c) {
@@ -61,7 +67,8 @@ int 十六进制值(char c) {
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
-  std::string_view t = 修剪(色文);
+  // "#RRGGBB", the engine's own form, has nothing to trim.
+  std::string_view t = 色文.size() == 7 && 色文[0] == '#' ? 色文 : 修剪(色文);
   if (!t.empty() && t.front() == '#') t.remove_prefix(1);
   if (t.size() != 6) return 默认色;
   uint32_t rgb = 0;
@@ -221,10 +228,10 @@ int64_t 判附加类型(std::string_view 文, int64_t 基类型) {
   int64_t r = 0;
   const auto* s = reinterpret_cast<const unsigned char*>(文.data());
   const size_t n = 文.size();
-  for (size_t i = 0; i + 1 < n && 待 != 0; ++i) {
+  for (size_t i = 0; i + 2 < n && 待 != 0; ++i) {
     uint32_t m = 词表.首字节[s[i]] & 待;
     if (m == 0) continue;
-    m &= 词表.次字节[s[i + 1]];
+    m &= 词表.次字节[s[i + 1]] & 词表.三字节[s[i + 2]];
     while (m != 0) {
       const int k = std::countr_zero(m);
       m &= m - 1;
