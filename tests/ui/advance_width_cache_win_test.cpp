@@ -137,5 +137,32 @@ TEST_F(缓存对照, 样本会话和基准输入的每个片段与GDI逐宽相�
   EXPECT_GT(c.经缓存, 50);
 }
 
+// Widths learnt under one font are never summed for another: after a font
+// change the measurer agrees with GDI in the new font (the DC is not asked
+// which font it holds on every call).
+TEST(缓存换字体, 换字体后与新字体下的GDI逐宽相同) {
+  绘图资源 资源;
+  ASSERT_TRUE(初始化绘图(资源, 96));
+  ASSERT_NE(资源.测量, nullptr);
+  GDI文本测量器 m(资源.测量);
+  const std::u16string s = u"[开仓 BTCUSDT] 价差 +7.60 样本 48/50";
+  std::vector<int32_t> 前(s.size() + 1, -1);
+  m.测前缀宽(s.data(), s.size(), 前.data());  // fills the cache in the 96-DPI font
+  HFONT 大 = 造界面字体(192);
+  ASSERT_NE(大, nullptr);
+  m.换字体(大);
+  std::vector<int32_t> 后(s.size() + 1, -1);
+  m.测前缀宽(s.data(), s.size(), 后.data());
+  std::vector<int32_t> 期望(s.size() + 1, 0);
+  SIZE sz{};
+  GetTextExtentExPointW(资源.测量, reinterpret_cast<LPCWSTR>(s.data()), static_cast<int>(s.size()), 0, nullptr,
+                        reinterpret_cast<INT*>(期望.data() + 1), &sz);
+  EXPECT_EQ(后, 期望);
+  EXPECT_EQ(m.测宽(s.data(), s.size()), sz.cx);
+  EXPECT_GT(后.back(), 前.back() * 3 / 2) << "measured in the larger font";
+  SelectObject(资源.测量, 资源.字体);
+  DeleteObject(大);
+}
+
 }  // namespace
 }  // namespace judgelog

@@ -7,14 +7,6 @@ namespace judgelog {
 
 static_assert(sizeof(INT) == sizeof(int32_t), "partial extents are written straight into the widths");
 
-void GDI文本测量器::对准字体() {
-  HGDIOBJ 字体 = GetCurrentObject(dc_, OBJ_FONT);
-  if (字体 != 缓存字体_) {
-    缓存_.清空();
-    缓存字体_ = 字体;
-  }
-}
-
 int32_t GDI文本测量器::测一字(char16_t u) {
   const WCHAR w = u;
   SIZE sz{};
@@ -25,7 +17,6 @@ int32_t GDI文本测量器::测宽(const char16_t* s, size_t n) {
   if (dc_ == nullptr || n == 0 || n > INT_MAX) return 0;
   SIZE sz{};
   std::lock_guard 锁(锁_);
-  对准字体();
   int32_t 宽 = 0;
   if (缓存_.总宽(s, n, 宽, [this](char16_t u) { return 测一字(u); })) return 宽;
   GetTextExtentPoint32W(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), &sz);
@@ -41,7 +32,6 @@ void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out)
   BOOL ok;
   {
     std::lock_guard 锁(锁_);
-    对准字体();
     if (缓存_.前缀宽(s, n, out, [this](char16_t u) { return 测一字(u); })) return;
     // Without a fit count, nMaxExtent is ignored; alpDx[i] is the extent of units 0..i.
     ok = GetTextExtentExPointW(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), 0, nullptr,
@@ -54,6 +44,7 @@ void GDI文本测量器::换字体(HFONT 字体) {
   if (dc_ == nullptr || 字体 == nullptr) return;
   std::lock_guard 锁(锁_);
   SelectObject(dc_, 字体);
+  缓存_.清空();
   字体代_.fetch_add(1);
 }
 

@@ -15,7 +15,10 @@ namespace judgelog {
 
 class GDI文本测量器 : public 文本测量器 {
  public:
-  // dc may be null (no measuring context); it is not owned and must outlive this.
+  // dc may be null (no measuring context); it is not owned and must outlive
+  // this. Its font is the one selected when the measurer is made; from then
+  // on fonts go in only through 换字体, which keeps the width cache true to
+  // the font without asking the DC on every call.
   explicit GDI文本测量器(HDC dc) : dc_(dc) {}
   GDI文本测量器(const GDI文本测量器&) = delete;
   GDI文本测量器& operator=(const GDI文本测量器&) = delete;
@@ -36,15 +39,12 @@ class GDI文本测量器 : public 文本测量器 {
   void 换字体(HFONT 字体);
 
  private:
-  // Under 锁_: the cache belongs to the font selected into the DC.
-  void 对准字体();
   // One unit alone, for the cache; -1 on failure.
   int32_t 测一字(char16_t u);
 
   HDC dc_;
   std::mutex 锁_;
   字宽缓存 缓存_;
-  HGDIOBJ 缓存字体_ = nullptr;
   std::atomic<uint64_t> 字体代_{0};
 };
 
