@@ -26,8 +26,11 @@ int32_t GDI文本测量器::测宽(const char16_t* s, size_t n) {
 void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out) {
   out[0] = 0;
   if (n == 0) return;
-  std::memset(out + 1, 0, n * sizeof(int32_t));
-  if (dc_ == nullptr || n > INT_MAX) return;
+  // Every path below writes all n widths; only a failure writes zeros.
+  if (dc_ == nullptr || n > INT_MAX) {
+    std::memset(out + 1, 0, n * sizeof(int32_t));
+    return;
+  }
   SIZE sz{};
   BOOL ok;
   {
