@@ -7,11 +7,13 @@
 #include <psapi.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/product_texts.h"
 #include "log/inbound_message.h"
 #include "sim/pipe_client_win.h"
+#include "sim/viewer_process_win.h"
 
 namespace {
 
@@ -40,30 +42,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <judgelog.exe>\n", argv[0]);
     return 2;
   }
-  std::wstring 命令行 = L"\"";
-  for (const char* p = argv[1]; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
-  命令行 += L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    std::fprintf(stderr, "cannot start the viewer\n");
-    return 1;
-  }
-  HWND 窗口 = nullptr;
-  for (int i = 0; i < 300 && 窗口 == nullptr; ++i) {
-    Sleep(50);
-    窗口 = FindWindowW(judgelog::窗口类名, nullptr);
-  }
+  judgelog::sim::查看器进程 查看器;  // ended on every way out
+  if (!查看器.启动(std::wstring(argv[1], argv[1] + std::strlen(argv[1])))) return 1;
+  const HWND 窗口 = 查看器.窗口();
   judgelog::sim::管道写端 管道;
   for (int i = 0; i < 500 && 管道.试连接() != 0; ++i) Sleep(20);
-  if (窗口 == nullptr || !管道.已连接()) {
+  if (!管道.已连接()) {
     std::fprintf(stderr, "cannot reach the viewer\n");
-    TerminateProcess(pi.hProcess, 1);
     return 1;
   }
   Sleep(500);
-  const size_t 前 = 私有内存(pi.hProcess);
+  const size_t 前 = 私有内存(查看器.进程());
 
   // 32 segments of 256 one-byte characters: 8,192 bytes, all kept.
   std::string 行 = R"({"类型":"行","片段":[)";
@@ -86,19 +75,16 @@ int main(int argc, char** argv) {
     const std::wstring 标记 = L"已开 " + std::to_wstring(任务) + L" / 满";
     if (!等标题含(窗口, 标记.c_str())) {
       std::fprintf(stderr, "the viewer did not finish task %d\n", 任务);
-      TerminateProcess(pi.hProcess, 1);
       return 1;
     }
-    std::printf("after task %d: private memory %.1f MiB (+%.1f MiB)\n", 任务, 私有内存(pi.hProcess) / 1048576.0,
-                (私有内存(pi.hProcess) - 前) / 1048576.0);
+    std::printf("after task %d: private memory %.1f MiB (+%.1f MiB)\n", 任务, 私有内存(查看器.进程()) / 1048576.0,
+                (私有内存(查看器.进程()) - 前) / 1048576.0);
   }
-  const size_t 后 = 私有内存(pi.hProcess);
+  const size_t 后 = 私有内存(查看器.进程());
   std::printf(
       "9 logs x 1,000 worst-case lines: %.1f MiB before, %.1f MiB after, %.1f MiB for the lines "
       "(README bound for the whole log model: under 463 MiB)\n",
       前 / 1048576.0, 后 / 1048576.0, (后 - 前) / 1048576.0);
   管道.关闭();
-  TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
   return 0;
 }

@@ -34,6 +34,7 @@
 #include "app/pipe_server_win.h"
 #include "common/product_texts.h"
 #include "sim/pipe_client_win.h"
+#include "sim/viewer_process_win.h"
 
 namespace {
 
@@ -112,23 +113,11 @@ double 等标记(judgelog::sim::管道写端& 客户, HWND 窗口, long 值, 钟
 
 // Starts the viewer, writes the burst and the marker, waits for the title.
 bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 出) {
-  std::wstring 命令行 = L"\"";
-  for (const char* p = 程序; *p; ++p) 命令行 += static_cast<wchar_t>(*p);
-  命令行 += L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    std::fprintf(stderr, "cannot start the viewer\n");
-    return false;
-  }
-  HWND 窗口 = nullptr;
-  for (int i = 0; i < 300 && 窗口 == nullptr; ++i) {
-    Sleep(50);
-    窗口 = FindWindowW(judgelog::窗口类名, nullptr);
-  }
+  judgelog::sim::查看器进程 查看器;  // ended on the way out
+  if (!查看器.启动(std::wstring(程序, 程序 + std::strlen(程序)))) return false;
+  const HWND 窗口 = 查看器.窗口();
   // Start-up (fonts, first paints) must not overlap the burst.
-  WaitForInputIdle(pi.hProcess, 10000);
+  WaitForInputIdle(查看器.进程(), 10000);
   judgelog::sim::管道写端 客户;
   连接(客户, judgelog::管道名);
   bool 成 = 客户.已连接() && 等标记(客户, 窗口, 1, 钟::now()) > 0;
@@ -142,10 +131,6 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
   } else {
     std::fprintf(stderr, "cannot connect to the viewer's pipe, or its title never showed the first marker\n");
   }
-  TerminateProcess(pi.hProcess, 0);
-  WaitForSingleObject(pi.hProcess, 5000);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
   return 成;
 }
 

@@ -23,23 +23,6 @@ std::wstring Unix转Windows路径(std::string p) {
   return L"Z:" + 宽(p);
 }
 
-struct 找窗口上下文 {
-  DWORD 进程号;
-  HWND 结果;
-};
-
-BOOL CALLBACK 找进程窗口(HWND 窗口, LPARAM l) {
-  auto* 上下文 = reinterpret_cast<找窗口上下文*>(l);
-  wchar_t 类名[64]{};
-  GetClassNameW(窗口, 类名, 64);
-  if (std::wstring(类名) != 窗口类名) return TRUE;
-  DWORD 进程号 = 0;
-  GetWindowThreadProcessId(窗口, &进程号);
-  if (上下文->进程号 != 0 && 进程号 != 上下文->进程号) return TRUE;
-  上下文->结果 = 窗口;
-  return FALSE;
-}
-
 void 发输入(INPUT* 输入, UINT 数) { SendInput(数, 输入, sizeof(INPUT)); }
 
 POINT 屏幕点(HWND 窗口, POINT 点) {
@@ -73,57 +56,18 @@ std::wstring 宽(std::string_view utf8) { return 转W(转宽(utf8)); }
 
 std::wstring 查看器路径() { return Unix转Windows路径(std::string(JUDGELOG_BINARY_DIR) + "/bin/judgelog.exe"); }
 
-HWND 找查看器窗口() {
-  找窗口上下文 上下文{0, nullptr};
-  EnumWindows(找进程窗口, reinterpret_cast<LPARAM>(&上下文));
-  return 上下文.结果;
-}
-
 std::unique_ptr<查看器> 查看器::启动() {
   std::unique_ptr<查看器> v(new 查看器());
-  std::wstring 命令行 = L"\"" + 查看器路径() + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-    std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
-    return nullptr;
-  }
-  CloseHandle(pi.hThread);
-  v->进程_ = pi.hProcess;
-  v->进程号_ = pi.dwProcessId;
-  for (int i = 0; i < 300; ++i) {
-    找窗口上下文 上下文{v->进程号_, nullptr};
-    EnumWindows(找进程窗口, reinterpret_cast<LPARAM>(&上下文));
-    if (上下文.结果 != nullptr && IsWindowVisible(上下文.结果)) {
-      v->窗口_ = 上下文.结果;
-      // Let the pipe thread create its first instance.
-      等待(200);
-      return v;
-    }
-    if (WaitForSingleObject(v->进程_, 0) == WAIT_OBJECT_0) break;
-    Sleep(50);
-  }
-  std::fprintf(stderr, "viewer window did not appear\n");
-  return nullptr;
-}
-
-查看器::~查看器() {
-  结束();
-  if (进程_ != nullptr) CloseHandle(进程_);
-}
-
-void 查看器::结束() {
-  if (进程_ != nullptr && WaitForSingleObject(进程_, 0) == WAIT_TIMEOUT) {
-    TerminateProcess(进程_, 9);
-    WaitForSingleObject(进程_, 5000);
-  }
+  if (!v->进程_.启动(查看器路径())) return nullptr;
+  // Let the pipe thread create its first instance.
+  等待(200);
+  return v;
 }
 
 查看器::内存用量 查看器::内存() const {
   PROCESS_MEMORY_COUNTERS 计{};
   计.cb = sizeof 计;
-  if (!GetProcessMemoryInfo(进程_, &计, sizeof 计)) return {};
+  if (!GetProcessMemoryInfo(进程_.进程(), &计, sizeof 计)) return {};
   // PagefileUsage is the commit charge; Wine leaves PrivateUsage at 0.
   return {计.PagefileUsage, 计.WorkingSetSize, 计.PeakWorkingSetSize};
 }
@@ -132,7 +76,7 @@ std::wstring 查看器::标题() const {
   wchar_t 文[1024]{};
   // WM_GETTEXT through a timeout, so a hung viewer cannot hang the test.
   DWORD_PTR 长 = 0;
-  if (!SendMessageTimeoutW(窗口_, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(文), SMTO_ABORTIFHUNG, 2000, &长))
+  if (!SendMessageTimeoutW(窗口(), WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(文), SMTO_ABORTIFHUNG, 2000, &长))
     return L"";
   return std::wstring(文);
 }
@@ -147,9 +91,9 @@ bool 查看器::等待标题(const std::wstring& 期望, int 毫秒) const {
 }
 
 int 查看器::等待退出(int 毫秒) {
-  if (WaitForSingleObject(进程_, static_cast<DWORD>(毫秒)) != WAIT_OBJECT_0) return -1;
+  if (WaitForSingleObject(进程_.进程(), static_cast<DWORD>(毫秒)) != WAIT_OBJECT_0) return -1;
   DWORD 码 = 0;
-  GetExitCodeProcess(进程_, &码);
+  GetExitCodeProcess(进程_.进程(), &码);
   return static_cast<int>(码);
 }
 

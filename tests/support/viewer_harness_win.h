@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "sim/pipe_client_win.h"
+#include "sim/viewer_process_win.h"
 
 namespace judgelog::e2e {
 
@@ -21,12 +22,12 @@ class 查看器 {
  public:
   // Starts the viewer and waits (up to 15 s) for its window; null on failure.
   static std::unique_ptr<查看器> 启动();
-  ~查看器();  // ends the process if it still runs
+  // Ends the process if it still runs (when 进程_ goes).
   查看器(const 查看器&) = delete;
   查看器& operator=(const 查看器&) = delete;
 
-  HWND 窗口() const { return 窗口_; }
-  DWORD 进程号() const { return 进程号_; }
+  HWND 窗口() const { return 进程_.窗口(); }
+  DWORD 进程号() const { return 进程_.进程号(); }
   std::wstring 标题() const;
   // Polls until the title equals the text; false after the time limit.
   bool 等待标题(const std::wstring& 期望, int 毫秒 = 5000) const;
@@ -39,17 +40,15 @@ class 查看器 {
   内存用量 内存() const;
   // The exit code, or -1 if the process still runs after the time limit.
   int 等待退出(int 毫秒);
-  void 结束();
+  void 结束() { 进程_.结束(); }
 
  private:
   查看器() = default;
-  HANDLE 进程_ = nullptr;
-  DWORD 进程号_ = 0;
-  HWND 窗口_ = nullptr;
+  sim::查看器进程 进程_;
 };
 
-// Finds a top-level window of the viewer's class (any process).
-HWND 找查看器窗口();
+// Finds a top-level window of the viewer's class (of any process by default).
+using sim::找查看器窗口;
 
 // A client of the viewer's pipe.
 class 管道客户 {
