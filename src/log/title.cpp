@@ -49,12 +49,6 @@ void 拼状态尾巴到(std::string& 出, double 已开, std::string_view 上限
   }
 }
 
-std::string 拼状态尾巴(double 已开, std::string_view 上限) {
-  std::string 尾;
-  拼状态尾巴到(尾, 已开, 上限);
-  return 尾;
-}
-
 状态值 拆状态尾巴(std::string_view 尾巴) {
   状态值 值;
   if (尾巴.starts_with(上限前缀)) {

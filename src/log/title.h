@@ -16,8 +16,7 @@ struct 日志状态;
 std::string 格式化数(double x);
 // The status text the title ends with: "已开 3 / 10", "已开 3" or "上限 10";
 // a negative count is no count. Empty when neither is given.
-std::string 拼状态尾巴(double 已开, std::string_view 上限);
-// The same into 出, whose storage is reused.
+// Written into 出, whose storage is reused.
 void 拼状态尾巴到(std::string& 出, double 已开, std::string_view 上限);
 // The count and limit a status text was made from (count -1 for none).
 struct 状态值 {
