@@ -93,19 +93,6 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
       ++i;
       continue;
     }
-    // A well-formed three-byte sequence (CJK) straight away: E0 needs A0..BF
-    // next, ED at most 9F (no surrogates), the rest take 80..BF.
-    if (b0 >= 0xE0 && b0 <= 0xEF && i + 2 < utf8.size()) {
-      const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
-      const auto b2 = static_cast<unsigned char>(utf8[i + 2]);
-      const unsigned char 低 = b0 == 0xE0 ? 0xA0 : 0x80;
-      const unsigned char 高 = b0 == 0xED ? 0x9F : 0xBF;
-      if (b1 >= 低 && b1 <= 高 && (b2 & 0xC0) == 0x80) {
-        *p++ = static_cast<char16_t>((b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F));
-        i += 3;
-        continue;
-      }
-    }
     char32_t cp;
     const size_t len = 解码一个(utf8, i, cp);
     if (len == 0) {
@@ -169,13 +156,19 @@ std::string 转窄(std::u16string_view w) {
 std::string_view 修剪(std::string_view s) {
   size_t b = 0;
   while (b < s.size()) {
-    char32_t cp;
-    const size_t len = 解码一个(s, b, cp);
+    // An ASCII byte is a code point of its own: no decoding at either end.
+    char32_t cp = static_cast<unsigned char>(s[b]);
+    const size_t len = cp < 0x80 ? 1 : 解码一个(s, b, cp);
     if (len == 0 || !是空白(cp)) break;
     b += len;
   }
   size_t e = s.size();
   while (e > b) {
+    if (const auto c = static_cast<unsigned char>(s[e - 1]); c < 0x80) {
+      if (!是空白(c)) break;
+      --e;
+      continue;
+    }
     // Step back to the start of the last code point.
     size_t start = e - 1;
     while (start > b && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80 && e - start < 4) --start;

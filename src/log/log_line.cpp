@@ -67,8 +67,7 @@ int 十六进制值(char c) {
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
-  // "#RRGGBB", the engine's own form, has nothing to trim.
-  std::string_view t = 色文.size() == 7 && 色文[0] == '#' ? 色文 : 修剪(色文);
+  std::string_view t = 修剪(色文);
   if (!t.empty() && t.front() == '#') t.remove_prefix(1);
   if (t.size() != 6) return 默认色;
   uint32_t rgb = 0;
