@@ -66,10 +66,7 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
     草.合文 += 文;
     草.构.加片段(文, s.Se);
   }
-  const uint64_t 代 = 字体代(应用.测量器);
-  草.构.量(应用.测量器);
-  出.行 = std::make_shared<日志行>(草.构.造行());
-  出.行->字体代 = 代;
+  出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
   出.任务id = 消息.RenWuID;
   出.自类型 = 判类型(草.合文);
   // With its own base type the line's bits are known now; a line that will

@@ -140,6 +140,9 @@ class 行构建器 {
   // Measures every segment that has units; nothing without a usable measurer.
   void 量(文本测量器* 测量器);
   日志行 造行() const;
+  // Measures and makes the line, tagged with the measurer's font count read
+  // before measuring: a font change meanwhile leaves the line out of date.
+  日志行 造量好的行(文本测量器* 测量器);
 
  private:
   struct 段 {
