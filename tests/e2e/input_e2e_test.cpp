@@ -72,6 +72,13 @@ void 鼠标(DWORD 标志) {
   SendInput(1, &in, sizeof(in));
 }
 
+// Puts the pointer on the window's client point and lets the move arrive.
+void 指到(HWND 窗口, POINT 点) {
+  ClientToScreen(窗口, &点);
+  SetCursorPos(点.x, 点.y);
+  等待(50);
+}
+
 // The open popup menu's window, if any (menus of every process are top-level).
 HWND 弹出菜单窗口() {
   HWND w = FindWindowW(L"#32768", nullptr);
@@ -328,10 +335,7 @@ TEST_F(交互端到端, 新行让视图停在最新行除非左键按在日志�
   按键(VK_HOME);
   ASSERT_TRUE(位置为(0, 110));
   SetForegroundWindow(窗口);
-  POINT 屏{300, 行中(2)};
-  ClientToScreen(窗口, &屏);
-  SetCursorPos(屏.x, 屏.y);
-  等待(50);
+  指到(窗口, {300, 行中(2)});
   鼠标(MOUSEEVENTF_LEFTDOWN);
   等待(100);
   写编号行(110, 5);
@@ -387,20 +391,11 @@ TEST_F(交互端到端, 窗口拉高到底部后跟随新行) {
 TEST_F(交互端到端, 拖动中失去鼠标捕获即结束拖动) {
   放行(10);
   SetForegroundWindow(窗口);
-  POINT 屏{300, 行中(1)};
-  ClientToScreen(窗口, &屏);
-  SetCursorPos(屏.x, 屏.y);
-  等待(50);
+  指到(窗口, {300, 行中(1)});
   鼠标(MOUSEEVENTF_LEFTDOWN);
   等待(100);
-  const auto 移到行 = [&](int k) {
-    POINT p{300, 行中(k)};
-    ClientToScreen(窗口, &p);
-    SetCursorPos(p.x, p.y);
-    等待(50);
-  };
-  移到行(2);
-  移到行(3);
+  指到(窗口, {300, 行中(2)});
+  指到(窗口, {300, 行中(3)});
   等待(300);  // the moves reach the viewer before the capture goes
   // Disabling a window cancels its modes and takes the mouse capture away,
   // as a modal box or a switch to another program does.
@@ -409,7 +404,7 @@ TEST_F(交互端到端, 拖动中失去鼠标捕获即结束拖动) {
   EnableWindow(窗口, TRUE);
   等待(100);
   // Moves after the capture is gone no longer stretch the selection.
-  for (int k = 4; k <= 6; ++k) 移到行(k);
+  for (int k = 4; k <= 6; ++k) 指到(窗口, {300, 行中(k)});
   鼠标(MOUSEEVENTF_LEFTUP);
   等待(100);
   按键('C', true);
