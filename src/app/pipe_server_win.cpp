@@ -1,25 +1,40 @@
 #include "app/pipe_server_win.h"
 
 #include <memory>
+#include <span>
+#include <thread>
 
 #include "app/line_framer.h"
 #include "common/product_texts.h"
 
 namespace judgelog {
 
-void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完) {
-  行分帧器 帧(处理);
-  for (;;) {
-    DWORD 数 = 0;
-    const BOOL 成 = ReadFile(管道, 缓冲, 管道读块, &数, nullptr);
-    if (数 > 0) {
-      帧.喂入(缓冲, 数);
-      if (读完) 读完();
+std::unique_ptr<预读队列> 造管道预读() { return std::make_unique<预读队列>(预读块数, 管道读块); }
+
+void 读管道(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完) {
+  预读.重置();
+  std::thread 读者([管道, &预读] {
+    for (;;) {
+      const std::span<char> 块 = 预读.等空块();
+      DWORD 数 = 0;
+      const BOOL 成 = ReadFile(管道, 块.data(), static_cast<DWORD>(块.size()), &数, nullptr);
+      if (数 > 0) 预读.交满块(数);
+      // Every error ends the connection alike; a client that leaves shows as
+      // ERROR_BROKEN_PIPE.
+      if (!成) {
+        预读.结束();
+        return;
+      }
     }
-    // Every error ends the connection alike; a client that leaves shows as
-    // ERROR_BROKEN_PIPE. An unfinished last line dies with the framer.
-    if (!成) return;
+  });
+  // An unfinished last line dies with the framer.
+  行分帧器 帧(处理);
+  while (const auto 块 = 预读.等满块()) {
+    帧.喂入(块->data(), 块->size());
+    if (读完) 读完();
+    预读.归还();
   }
+  读者.join();
 }
 
 namespace {
@@ -41,23 +56,23 @@ HANDLE 建管道(const wchar_t* 名) {
   return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
 }
 
-void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完) {
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完) {
   if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
-    读管道(管道, 缓冲, 处理, 读完);
+    读管道(管道, 预读, 处理, 读完);
     DisconnectNamedPipe(管道);
   }
   CloseHandle(管道);
 }
 
 void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完) {
-  auto 缓冲 = std::make_unique<char[]>(管道读块);
+  const auto 预读 = 造管道预读();
   for (;;) {
     HANDLE 管道 = 建管道(管道名);
     if (管道 == nullptr) {
       Sleep(1000);
       continue;
     }
-    服务一个连接(管道, 缓冲.get(), 处理, 读完);
+    服务一个连接(管道, *预读, 处理, 读完);
   }
 }
 

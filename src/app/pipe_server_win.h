@@ -3,25 +3,35 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string_view>
+
+#include "app/read_ahead.h"
 
 namespace judgelog {
 
 inline constexpr DWORD 管道读块 = 64 * 1024;
 inline constexpr DWORD 管道入缓冲 = 1024 * 1024;
+// Reads that may wait for the pipe thread: a burst keeps the engine writing
+// while up to this many reads are handled, 256 KiB in all.
+inline constexpr size_t 预读块数 = 4;
 
 using 管道行处理 = std::function<void(std::string_view)>;
 using 读完处理 = std::function<void()>;
 
+// The read-ahead of the pipe thread, made once for its life.
+std::unique_ptr<预读队列> 造管道预读();
+
 // Serves one connection until it ends, handing each non-blank line on in
-// order, and calling 读完 (if any) after the lines of every read.
-void 读管道(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完 = {});
+// order on the calling thread, and calling 读完 (if any) after the lines of
+// every read. A thread of its own reads ahead into 预读 meanwhile.
+void 读管道(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完 = {});
 
 // One instance of the named pipe as the server makes it; null on failure.
 HANDLE 建管道(const wchar_t* 名);
 // Waits for a client of the instance, serves it until it leaves, then
 // disconnects and closes the instance.
-void 服务一个连接(HANDLE 管道, char* 缓冲, const 管道行处理& 处理, const 读完处理& 读完 = {});
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完 = {});
 
 // Body of the pipe thread; never returns.
 [[noreturn]] void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完);

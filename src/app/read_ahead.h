@@ -1,0 +1,52 @@
+#pragma once
+// Reads of the pipe that wait for the pipe thread. One reader fills blocks
+// while the pipe thread handles the lines of earlier ones, so the engine's
+// writes keep flowing while a read is handled. Bounded: when every block is
+// full the reader waits, as a single thread would. One reader, one consumer;
+// blocks are handed on strictly in the order they were read.
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace judgelog {
+
+class 预读队列 {
+ public:
+  预读队列(size_t 块数, size_t 块长);
+
+  // Readies the queue for a new connection: every block empty, not ended.
+  void 重置();
+
+  // Reader: waits for an empty block and returns it to read into.
+  std::span<char> 等空块();
+  // Reader: the block from 等空块 now holds its first 字节 bytes.
+  void 交满块(size_t 字节);
+  // Reader: nothing more comes; the consumer still gets every full block.
+  void 结束();
+
+  // Consumer: waits for the oldest full block; nullopt once the reader has
+  // ended and every block was handed on.
+  std::optional<std::string_view> 等满块();
+  // Consumer: the block from 等满块 may be read into again.
+  void 归还();
+
+ private:
+  char* 块(size_t 序) { return 存_.get() + (序 % 块数_) * 块长_; }
+
+  const size_t 块数_;
+  const size_t 块长_;
+  std::unique_ptr<char[]> 存_;
+  std::unique_ptr<size_t[]> 长_;  // bytes of each full block
+  std::mutex 锁_;
+  std::condition_variable 有空_;
+  std::condition_variable 有满_;
+  size_t 满序_ = 0;  // blocks handed to the consumer so far
+  size_t 还序_ = 0;  // blocks given back so far
+  bool 完_ = false;
+};
+
+}  // namespace judgelog
