@@ -1,5 +1,7 @@
 #include "app/read_ahead.h"
 
+#include <mutex>
+
 namespace judgelog {
 
 预读队列::预读队列(size_t 块数, size_t 块长)
@@ -12,8 +14,8 @@ void 预读队列::重置() {
 }
 
 std::span<char> 预读队列::等空块() {
-  std::unique_lock 锁(锁_);
-  有空_.wait(锁, [&] { return 满序_ - 还序_ < 块数_; });
+  std::lock_guard 锁(锁_);
+  有空_.等(锁_, [&] { return 满序_ - 还序_ < 块数_; });
   return {块(满序_), 块长_};
 }
 
@@ -23,7 +25,7 @@ void 预读队列::交满块(size_t 字节) {
     长_[满序_ % 块数_] = 字节;
     ++满序_;
   }
-  有满_.notify_one();
+  有满_.唤一个();
 }
 
 void 预读队列::结束() {
@@ -31,12 +33,12 @@ void 预读队列::结束() {
     std::lock_guard 锁(锁_);
     完_ = true;
   }
-  有满_.notify_one();
+  有满_.唤一个();
 }
 
 std::optional<std::string_view> 预读队列::等满块() {
-  std::unique_lock 锁(锁_);
-  有满_.wait(锁, [&] { return 满序_ != 还序_ || 完_; });
+  std::lock_guard 锁(锁_);
+  有满_.等(锁_, [&] { return 满序_ != 还序_ || 完_; });
   if (满序_ == 还序_) return std::nullopt;
   return std::string_view(块(还序_), 长_[还序_ % 块数_]);
 }
@@ -46,7 +48,7 @@ void 预读队列::归还() {
     std::lock_guard 锁(锁_);
     ++还序_;
   }
-  有空_.notify_one();
+  有空_.唤一个();
 }
 
 }  // namespace judgelog

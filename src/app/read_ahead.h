@@ -4,13 +4,13 @@
 // writes keep flowing while a read is handled. Bounded: when every block is
 // full the reader waits, as a single thread would. One reader, one consumer;
 // blocks are handed on strictly in the order they were read.
-#include <condition_variable>
 #include <cstddef>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "common/native_sync.h"
 
 namespace judgelog {
 
@@ -41,9 +41,9 @@ class 预读队列 {
   const size_t 块长_;
   std::unique_ptr<char[]> 存_;
   std::unique_ptr<size_t[]> 长_;  // bytes of each full block
-  std::mutex 锁_;
-  std::condition_variable 有空_;
-  std::condition_variable 有满_;
+  本机锁 锁_;
+  本机条件 有空_;
+  本机条件 有满_;
   size_t 满序_ = 0;  // blocks handed to the consumer so far
   size_t 还序_ = 0;  // blocks given back so far
   bool 完_ = false;
