@@ -77,6 +77,17 @@ constexpr 键项 消息键[] = {
 };
 constexpr 键项 片段键[] = {{"文", 字段::文}, {"色", 字段::色}};
 
+// Keys are a few bytes long: a byte loop beats a call into the C runtime's
+// memcmp, which string_view equality makes for every key of the same length
+// (a dozen per line, and slow under Wine).
+bool 同字节(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 bool 同字母不计大小写(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -91,7 +102,7 @@ bool 同字母不计大小写(std::string_view a, std::string_view b) {
 template <size_t N>
 字段 查键(const 键项 (&表)[N], std::string_view 键) {
   for (const auto& e : 表)
-    if (e.键 == 键) return e.值;
+    if (同字节(e.键, 键)) return e.值;
   for (const auto& e : 表)
     if (同字母不计大小写(e.键, 键)) return e.值;
   return 字段::无;
