@@ -1,7 +1,5 @@
 #include "common/text.h"
 
-#include "common/utf8_valid.h"
-
 namespace judgelog {
 namespace {
 
@@ -91,20 +89,13 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
   out.resize(原 + utf8.size());
   char16_t* p = out.data() + 原;
   size_t i = 0;
-  // Known valid as a whole, each sequence's length is told by its lead byte.
-  const size_t 有效 = 有效UTF8长(utf8);
-  while (i < 有效) {
+  while (i < utf8.size()) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
     if (b0 < 0x80) {
       *p++ = b0;
       ++i;
       continue;
     }
-    const size_t len = b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
-    p = 放单位(p, 码点(utf8, i, len));
-    i += len;
-  }
-  while (i < utf8.size()) {
     char32_t cp;
     const size_t len = 解码一个(utf8, i, cp);
     if (len == 0) {

@@ -1,6 +1,8 @@
 #include "common/utf8_valid.h"
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "common/text.h"
 
@@ -11,9 +13,22 @@
 namespace judgelog {
 namespace {
 
+// The eight bytes at p, the first in the lowest byte.
+uint64_t 取八字节(const char* p) {
+  static_assert(std::endian::native == std::endian::little, "the first byte must be the lowest");
+  uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+
 // From i, a sequence start, over whole valid sequences until at least 止.
+// Most short texts (colours, numbers, names) are ASCII: eight at a time.
 size_t 逐个到(std::string_view s, size_t i, size_t 止) {
   while (i < 止) {
+    if (i + 8 <= s.size() && (取八字节(s.data() + i) & 0x8080808080808080) == 0) {
+      i += 8;
+      continue;
+    }
     const size_t len = 有效序列长(s, i);
     if (len == 0) break;
     i += len;
