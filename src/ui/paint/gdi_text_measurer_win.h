@@ -8,6 +8,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "common/native_sync.h"
 #include "common/text_measurer.h"
 #include "ui/paint/advance_width_cache.h"
 
@@ -43,7 +44,7 @@ class GDI文本测量器 : public 文本测量器 {
   int32_t 测一字(char16_t u);
 
   HDC dc_;
-  std::mutex 锁_;
+  本机锁 锁_;
   字宽缓存 缓存_;
   std::atomic<uint64_t> 字体代_{0};
 };
