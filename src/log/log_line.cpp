@@ -8,6 +8,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/text.h"
 
 namespace judgelog {
@@ -32,12 +36,18 @@ struct 关键词表 {
   size_t 最短 = SIZE_MAX;
   uint32_t 位掩码[类别数]{};  // the keywords of each bit's list (by category index)
   int 数 = 0;
+  unsigned char 首字节们[8]{};  // the distinct first bytes, for a quick pass over the text
+  int 首字节种数 = 0;
 
   template <size_t N>
   constexpr void 加(const std::string_view (&表)[N], int64_t b, int 下标) {
     for (const auto& w : 表) {
       词[数] = w;
       位[数] = b;
+      if (首字节[static_cast<unsigned char>(w[0])] == 0) {
+        if (首字节种数 < 8) 首字节们[首字节种数] = static_cast<unsigned char>(w[0]);
+        ++首字节种数;
+      }
       首字节[static_cast<unsigned char>(w[0])] |= 1u << 数;
       次字节[static_cast<unsigned char>(w[1])] |= 1u << 数;
       三字节[static_cast<unsigned char>(w[2])] |= 1u << 数;
@@ -56,6 +66,19 @@ struct 关键词表 {
 constexpr 关键词表 词表{};
 static_assert(词表.最短 >= 3, "the scan tests three bytes at every position");
 static_assert(std::size(错误词) + std::size(开仓成功词) + std::size(平仓成功词) + std::size(过滤词) <= 32);
+static_assert(词表.首字节种数 <= 8);
+
+#if defined(__SSE2__)
+// Bit j set when byte j of the 16 at p starts some keyword: in CJK text about
+// one position in ten, in ASCII almost none.
+uint32_t 可起词位(const unsigned char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i 中 = _mm_setzero_si128();
+  for (int k = 0; k < 词表.首字节种数; ++k)
+    中 = _mm_or_si128(中, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(词表.首字节们[k]))));
+  return static_cast<uint32_t>(_mm_movemask_epi8(中));
+}
+#endif
 
 // Value of each byte as a hex digit, or -1.
 constexpr auto 十六进制值 = [] {
@@ -287,11 +310,9 @@ int64_t 判附加类型(std::string_view 文, int64_t 基类型) {
   int64_t r = 0;
   const auto* s = reinterpret_cast<const unsigned char*>(文.data());
   const size_t n = 文.size();
-  for (size_t i = 0; i + 2 < n && 待 != 0; ++i) {
-    // All three bytes at once: most CJK lead bytes start some keyword, so a
-    // test on the first byte alone would branch unpredictably.
+  // The keywords whose first three bytes stand at i, then the whole keyword.
+  const auto 试 = [&](size_t i) {
     uint32_t m = 词表.首字节[s[i]] & 词表.次字节[s[i + 1]] & 词表.三字节[s[i + 2]] & 待;
-    if (m == 0) continue;
     while (m != 0) {
       const int k = std::countr_zero(m);
       m &= m - 1;
@@ -302,7 +323,18 @@ int64_t 判附加类型(std::string_view 文, int64_t 基类型) {
           if (词表.位掩码[c] >> k & 1u) 待 &= ~词表.位掩码[c], m &= ~词表.位掩码[c];
       }
     }
-  }
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen positions at a time, only those holding a keyword's first byte tried.
+  for (; i + 16 <= n && 待 != 0; i += 16)
+    for (uint32_t 位 = 可起词位(s + i); 位 != 0; 位 &= 位 - 1) {
+      const size_t j = i + static_cast<size_t>(std::countr_zero(位));
+      if (j + 2 >= n) break;
+      试(j);
+    }
+#endif
+  for (; i + 2 < n && 待 != 0; ++i) 试(i);
   return r;
 }
 

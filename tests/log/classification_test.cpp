@@ -262,6 +262,18 @@ TEST(判附加类型, 每个关键词单独都命中) {
     }
 }
 
+// The scan takes the text in blocks: a keyword is found at every offset,
+// across a block's end and at the text's very end.
+TEST(判附加类型, 关键词在任何位置都命中) {
+  for (const auto& 列 : 词列表())
+    for (const auto& w : 列.词)
+      for (size_t 前 = 0; 前 < 40; ++前) {
+        const std::string 文 = std::string(前, 'x') + w;
+        EXPECT_EQ(判附加类型(文, 3) & 列.位, 列.位) << w << " at " << 前;
+        EXPECT_EQ(判附加类型(文 + std::string(前 % 7, 'y'), 3) & 列.位, 列.位) << w << " at " << 前;
+      }
+}
+
 TEST(判附加类型, 随机文本与逐词查找一致) {
   std::mt19937 rng(7);
   std::vector<std::string> 料 = {"a",  " ",    "[",    "]",    "开",   "仓",   "平",   "成", "功",
