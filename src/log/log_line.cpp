@@ -177,7 +177,10 @@ void 行构建器::清空() {
 
 void 行构建器::记宽(std::span<const int32_t> 宽) {
   有量_ = true;
-  for (int32_t w : 宽) 窄_ = 窄_ && w >= 0 && w <= 0xFFFF;
+  // A negative width has high bits set too: one OR over all of them tells.
+  uint32_t 或 = 0;
+  for (int32_t w : 宽) 或 |= static_cast<uint32_t>(w);
+  窄_ = 窄_ && 或 <= 0xFFFF;
 }
 
 void 行构建器::加片段(std::string_view 文, std::string_view 色文) {
@@ -259,13 +262,18 @@ void 行构建器::造行到(日志行& 行) const {
   if (!码_.empty()) std::memcpy(块 + 日志行::码区偏移(行.段数_), 码_.data(), 码_.size() * sizeof(char16_t));
   if (有量_) {
     std::byte* 宽区 = 块 + 日志行::宽区偏移(行.段数_, 行.单位数_);
-    // Unmeasured segments' slots are zero: the block is fully written.
+    // Unmeasured segments' slots are zero: the block is fully written. 宽_
+    // may end early, after the last measured segment.
+    const size_t 有 = std::min(码_.size(), 宽_.size() - 1);
+    const int32_t* 源 = 宽_.data() + 1;
     if (行.宽字节_ == 2) {
       auto* w = reinterpret_cast<uint16_t*>(宽区);
-      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k + 1 < 宽_.size() ? static_cast<uint16_t>(宽_[k + 1]) : 0;
+      for (size_t k = 0; k < 有; ++k) w[k] = static_cast<uint16_t>(源[k]);
+      std::fill(w + 有, w + 码_.size(), uint16_t{0});
     } else {
       auto* w = reinterpret_cast<int32_t*>(宽区);
-      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k + 1 < 宽_.size() ? 宽_[k + 1] : 0;
+      std::copy(源, 源 + 有, w);
+      std::fill(w + 有, w + 码_.size(), 0);
     }
   }
 }
