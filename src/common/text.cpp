@@ -1,31 +1,36 @@
 #include "common/text.h"
 
+#include "common/utf8_valid.h"
+
 namespace judgelog {
 namespace {
+
+// The code point of the valid sequence of len bytes at s[i].
+char32_t 码点(std::string_view s, size_t i, size_t len) {
+  static constexpr unsigned char 首位[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t cp = static_cast<unsigned char>(s[i]) & 首位[len];
+  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
 
 // Decodes one code point at s[i]; returns its length, or 0 for an invalid
 // sequence (the caller then takes the maximal invalid subpart as one U+FFFD).
 size_t 解码一个(std::string_view s, size_t i, char32_t& cp) {
   const size_t len = 有效序列长(s, i);
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  switch (len) {
-    case 1:
-      cp = b0;
-      break;
-    case 2:
-      cp = b0 & 0x1F;
-      break;
-    case 3:
-      cp = b0 & 0x0F;
-      break;
-    case 4:
-      cp = b0 & 0x07;
-      break;
-    default:
-      return 0;
-  }
-  for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  if (len != 0) cp = 码点(s, i, len);
   return len;
+}
+
+// Appends cp as one unit, or as a surrogate pair past U+FFFF.
+char16_t* 放单位(char16_t* p, char32_t cp) {
+  if (cp >= 0x10000) {
+    cp -= 0x10000;
+    *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+    *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    *p++ = static_cast<char16_t>(cp);
+  }
+  return p;
 }
 
 // Length of the maximal invalid subpart starting at s[i] (at least 1).
@@ -86,13 +91,20 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
   out.resize(原 + utf8.size());
   char16_t* p = out.data() + 原;
   size_t i = 0;
-  while (i < utf8.size()) {
+  // Known valid as a whole, each sequence's length is told by its lead byte.
+  const size_t 有效 = 有效UTF8长(utf8);
+  while (i < 有效) {
     const auto b0 = static_cast<unsigned char>(utf8[i]);
     if (b0 < 0x80) {
       *p++ = b0;
       ++i;
       continue;
     }
+    const size_t len = b0 < 0xE0 ? 2 : b0 < 0xF0 ? 3 : 4;
+    p = 放单位(p, 码点(utf8, i, len));
+    i += len;
+  }
+  while (i < utf8.size()) {
     char32_t cp;
     const size_t len = 解码一个(utf8, i, cp);
     if (len == 0) {
@@ -100,13 +112,7 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out) {
       i += 无效长度(utf8, i);
       continue;
     }
-    if (cp >= 0x10000) {
-      cp -= 0x10000;
-      *p++ = static_cast<char16_t>(0xD800 + (cp >> 10));
-      *p++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    } else {
-      *p++ = static_cast<char16_t>(cp);
-    }
+    p = 放单位(p, cp);
     i += len;
   }
   out.resize(static_cast<size_t>(p - out.data()));

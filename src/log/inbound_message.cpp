@@ -3,33 +3,15 @@
 #include <rapidjson/reader.h>
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
 #include "common/text.h"
+#include "common/utf8_valid.h"
 #include "log/json_prescan.h"
 
 namespace judgelog {
 namespace {
-
-// The eight bytes at s, the first in the lowest byte.
-uint64_t 取八字节(const char* s) {
-  static_assert(std::endian::native == std::endian::little, "the byte scans take the lowest byte as the first");
-  uint64_t w;
-  std::memcpy(&w, s, sizeof w);
-  return w;
-}
-
-// Where the run of ASCII bytes from s[i] on ends (n when it reaches the end).
-// Most text is ASCII in long runs, so it is checked eight bytes at a time.
-size_t ASCII段尾(const char* s, size_t i, size_t n) {
-  for (; i + 8 <= n; i += 8)
-    if (const uint64_t 高位 = 取八字节(s + i) & 0x8080808080808080) return i + std::countr_zero(高位) / 8;
-  while (i < n && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
 
 // Stores a JSON string's bytes; every byte that is not part of valid UTF-8
 // becomes U+FFFD on its own, so the record holds valid UTF-8 only.
@@ -37,12 +19,7 @@ void 存文本(std::string& 出, const char* str, size_t n) {
   const std::string_view 文(str, n);
   const auto* s = reinterpret_cast<const unsigned char*>(str);
   // Almost every text is valid: check it whole first, then copy it at once.
-  size_t i = ASCII段尾(str, 0, n);
-  while (i < n) {
-    const size_t len = 有效序列长(文, i);
-    if (len == 0) break;
-    i = ASCII段尾(str, i + len, n);
-  }
+  size_t i = 有效UTF8长(文);
   if (i == n) {
     出.assign(str, n);
     return;
@@ -100,6 +77,17 @@ constexpr 键项 消息键[] = {
 };
 constexpr 键项 片段键[] = {{"文", 字段::文}, {"色", 字段::色}};
 
+// Keys are a few bytes long: a byte loop beats a call into the C runtime's
+// memcmp, which string_view equality makes for every key of the same length
+// (a dozen per line, and slow under Wine).
+bool 同字节(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 bool 同字母不计大小写(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
@@ -114,7 +102,7 @@ bool 同字母不计大小写(std::string_view a, std::string_view b) {
 template <size_t N>
 字段 查键(const 键项 (&表)[N], std::string_view 键) {
   for (const auto& e : 表)
-    if (e.键 == 键) return e.值;
+    if (同字节(e.键, 键)) return e.值;
   for (const auto& e : 表)
     if (同字母不计大小写(e.键, 键)) return e.值;
   return 字段::无;
