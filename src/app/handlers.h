@@ -22,7 +22,10 @@ void 处理行消息(应用上下文& 应用, const 入站消息& 消息);
 // The line path in two steps, so that the pipe thread can make ready every
 // line of a read outside the log lock and store them under one hold.
 struct 备好行 {
-  std::shared_ptr<日志行> 行;  // pieces measured; 类型 and 序 are set when stored
+  // Pieces measured; 类型 and 序 are set when stored. 存行 leaves here the
+  // line that storing this one pushed out of the ring (or null), which 备行
+  // fills again when nobody else holds it.
+  std::shared_ptr<日志行> 行;
   std::string 任务id;
   int64_t 自类型 = 0;  // base type from the line's own text, 0 to inherit
   int64_t 附加 = 0;    // the bits its text earns (both success tests when inheriting)
@@ -32,8 +35,9 @@ struct 备好行 {
 bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出);
 // Stores the lines in order under one hold of the log lock, the view moving
 // after each exactly as after a single line, then asks for one repaint if
-// any line was stored. Takes the lines out of 行们; a dropped line (another
-// task's) is released after the lock like an overwritten one.
+// any line was stored. A dropped line (another task's) stays in its entry;
+// a stored one is replaced there by the line it pushed out of the ring, so
+// that no line is released under the lock.
 void 存行(应用上下文& 应用, std::span<备好行> 行们);
 // 类型 "上下文": task switch, task title, quote target and task opening.
 void 处理上下文消息(应用上下文& 应用, const 入站消息& 消息);

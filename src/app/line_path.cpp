@@ -1,10 +1,11 @@
 // The line path: one 行 message becomes a classified, measured log line at
 // the end of the ring; a following view moves to it unless the user is
 // selecting, any other keeps showing the lines it showed.
+#include <atomic>
 #include <chrono>
+#include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "app/app_context.h"
 #include "app/handlers.h"
@@ -66,7 +67,15 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
     草.合文 += 文;
     草.构.加片段(文, s.Se);
   }
-  出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
+  // A line the ring let go earlier, now held by nobody else, is filled again:
+  // under Wine every heap call costs several times what it does natively.
+  if (出.行 != nullptr && 出.行.use_count() == 1) {
+    // Whoever let go of it last finished reading it before our writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    草.构.造量好的行到(*出.行, 应用.测量器);
+  } else {
+    出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
+  }
   出.任务id = 消息.RenWuID;
   出.自类型 = 判类型(草.合文);
   // With its own base type the line's bits are known now; a line that will
@@ -77,9 +86,6 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
 }
 
 void 存行(应用上下文& 应用, std::span<备好行> 行们) {
-  // Lines overwritten in the full ring or dropped, released after the lock.
-  // A local list: a thread_local one crashed at pipe-thread exit under Wine.
-  std::vector<行指针> 被挤出;
   size_t 存了 = 0;
   size_t i = 0;
   while (i < 行们.size()) {
@@ -93,12 +99,10 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
         // is let go and the line measured again, so that every stored line has
         // the widths of the font current when it was stored.
         if (!量度有效(*备.行, 应用.测量器)) break;
+        // A line for another task is dropped before it can touch 上次类型:
+        // it stays in its entry.
+        if (态->是他任务(备.任务id)) continue;
         std::shared_ptr<日志行> 行 = std::move(备.行);
-        // A line for another task is dropped before it can touch 上次类型.
-        if (态->是他任务(备.任务id)) {
-          被挤出.push_back(std::move(行));
-          continue;
-        }
         int64_t 基 = 备.自类型;
         if (基 != 0) {
           态->活.上次类型 = 基;
@@ -111,14 +115,16 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
         行->类型 = 基 | 位;
         // A view the trader scrolled away from, or is selecting in, keeps its lines.
         const int64_t 原顶序 = 态->顶端序();
-        if (行指针 旧 = 态->压入行(std::move(行))) 被挤出.push_back(std::move(旧));
+        // The line the full ring let go takes the stored one's place in the
+        // entry: released, or filled again, outside the lock. Lines are made
+        // non-const and only shared as const, so writing it later is sound.
+        备.行 = std::const_pointer_cast<日志行>(态->压入行(std::move(行)));
         态->保持视图(原顶序, 可视, 应用.选区.选择中.load() == 0);
         ++存了;
       }
     }
     if (i < 行们.size()) *行们[i].行 = 重测行(*行们[i].行, 应用.测量器);
   }
-  被挤出.clear();
   if (存了 > 0) 应用.重绘.请求重绘();
 }
 

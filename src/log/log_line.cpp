@@ -1,14 +1,18 @@
 #include "log/log_line.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/text.h"
-#include "common/text_measurer.h"
 
 namespace judgelog {
 namespace {
@@ -32,12 +36,18 @@ struct 关键词表 {
   size_t 最短 = SIZE_MAX;
   uint32_t 位掩码[类别数]{};  // the keywords of each bit's list (by category index)
   int 数 = 0;
+  unsigned char 首字节们[8]{};  // the distinct first bytes, for a quick pass over the text
+  int 首字节种数 = 0;
 
   template <size_t N>
   constexpr void 加(const std::string_view (&表)[N], int64_t b, int 下标) {
     for (const auto& w : 表) {
       词[数] = w;
       位[数] = b;
+      if (首字节[static_cast<unsigned char>(w[0])] == 0) {
+        if (首字节种数 < 8) 首字节们[首字节种数] = static_cast<unsigned char>(w[0]);
+        ++首字节种数;
+      }
       首字节[static_cast<unsigned char>(w[0])] |= 1u << 数;
       次字节[static_cast<unsigned char>(w[1])] |= 1u << 数;
       三字节[static_cast<unsigned char>(w[2])] |= 1u << 数;
@@ -56,26 +66,69 @@ struct 关键词表 {
 constexpr 关键词表 词表{};
 static_assert(词表.最短 >= 3, "the scan tests three bytes at every position");
 static_assert(std::size(错误词) + std::size(开仓成功词) + std::size(平仓成功词) + std::size(过滤词) <= 32);
+static_assert(词表.首字节种数 <= 8);
 
-int 十六进制值(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+#if defined(__SSE2__)
+// Bit j set when byte j of the 16 at p starts some keyword: in CJK text about
+// one position in ten, in ASCII almost none.
+uint32_t 可起词位(const unsigned char* p) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i 中 = _mm_setzero_si128();
+  for (int k = 0; k < 词表.首字节种数; ++k)
+    中 = _mm_or_si128(中, _mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(词表.首字节们[k]))));
+  return static_cast<uint32_t>(_mm_movemask_epi8(中));
+}
+#endif
+
+// Value of each byte as a hex digit, or -1.
+constexpr auto 十六进制值 = [] {
+  std::array<int8_t, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    if (c >= '0' && c <= '9') {
+      t[c] = static_cast<int8_t>(c - '0');
+    } else if (c >= 'a' && c <= 'f') {
+      t[c] = static_cast<int8_t>(c - 'a' + 10);
+    } else if (c >= 'A' && c <= 'F') {
+      t[c] = static_cast<int8_t>(c - 'A' + 10);
+    } else {
+      t[c] = -1;
+    }
+  }
+  return t;
+}();
+
+// True when trimming cannot change s: both ends are printable ASCII other
+// than the space, so neither is (part of) white space.
+bool 两端无空白(std::string_view s) {
+  const auto 可见 = [](char c) { return c > ' ' && c < '\x7F'; };
+  return !s.empty() && 可见(s.front()) && 可见(s.back());
+}
+
+// True when the n bytes at s start with the keyword w, whose first three
+// bytes are already known to match. A plain loop: the keywords are short,
+// and a library call per candidate cost more than the comparison.
+bool 接着是(const unsigned char* s, size_t n, std::string_view w) {
+  if (w.size() > n) return false;
+  for (size_t j = 3; j < w.size(); ++j)
+    if (s[j] != static_cast<unsigned char>(w[j])) return false;
+  return true;
 }
 
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
-  std::string_view t = 修剪(色文);
+  // The engine sends "#RRGGBB" with nothing around it: no trimming to do.
+  std::string_view t = 两端无空白(色文) ? 色文 : 修剪(色文);
   if (!t.empty() && t.front() == '#') t.remove_prefix(1);
   if (t.size() != 6) return 默认色;
   uint32_t rgb = 0;
+  int 有误 = 0;  // negative once any byte is no hex digit
   for (char c : t) {
-    const int v = 十六进制值(c);
-    if (v < 0) return 默认色;
-    rgb = rgb << 4 | static_cast<uint32_t>(v);
+    const int v = 十六进制值[static_cast<unsigned char>(c)];
+    有误 |= v;
+    rgb = rgb << 4 | static_cast<uint32_t>(v & 0xF);
   }
+  if (有误 < 0) return 默认色;
   // RRGGBB to COLORREF 0x00BBGGRR.
   return (rgb >> 16 & 0xFF) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
 }
@@ -124,7 +177,10 @@ void 行构建器::清空() {
 
 void 行构建器::记宽(std::span<const int32_t> 宽) {
   有量_ = true;
-  for (int32_t w : 宽) 窄_ = 窄_ && w >= 0 && w <= 0xFFFF;
+  // A negative width has high bits set too: one OR over all of them tells.
+  uint32_t 或 = 0;
+  for (int32_t w : 宽) 或 |= static_cast<uint32_t>(w);
+  窄_ = 窄_ && 或 <= 0xFFFF;
 }
 
 void 行构建器::加片段(std::string_view 文, std::string_view 色文) {
@@ -147,8 +203,8 @@ void 行构建器::加片段(std::u16string_view 码, uint32_t 色, int32_t 宽,
   码_.insert(码_.end(), 码.begin(), 码.end());
   if (!码.empty() && 前缀宽.size() == 码.size() + 1) {
     d.已量 = true;
-    宽_.resize(码_.size());
-    std::copy(前缀宽.begin() + 1, 前缀宽.end(), 宽_.begin() + d.起);
+    宽_.resize(码_.size() + 1);
+    std::copy(前缀宽.begin() + 1, 前缀宽.end(), 宽_.begin() + d.起 + 1);
     记宽(前缀宽);
   }
   段_.push_back(d);
@@ -156,26 +212,47 @@ void 行构建器::加片段(std::u16string_view 码, uint32_t 色, int32_t 宽,
 
 void 行构建器::量(文本测量器* 测量器) {
   if (测量器 == nullptr || !测量器->可用()) return;
-  宽_.resize(码_.size());
+  量段_.clear();
+  for (const 段& d : 段_)
+    if (d.数 != 0) 量段_.push_back({d.起, d.数});
+  if (量段_.empty()) return;
+  宽_.resize(码_.size() + 1);
+  测量器->测各段前缀宽(码_.data(), 量段_, 宽_.data());
   for (段& d : 段_) {
     if (d.数 == 0) continue;
-    草_.resize(size_t{d.数} + 1);
-    测量器->测前缀宽(码_.data() + d.起, d.数, 草_.data());
-    std::copy(草_.begin() + 1, 草_.end(), 宽_.begin() + d.起);
-    记宽(草_);
+    记宽(std::span<const int32_t>(宽_.data() + d.起 + 1, d.数));
     // The whole width is the last prefix width: one measuring pass per piece.
-    d.宽 = 草_.back();
+    d.宽 = 宽_[size_t{d.起} + d.数];
     d.已量 = true;
   }
 }
 
 日志行 行构建器::造行() const {
   日志行 行;
+  造行到(行);
+  return 行;
+}
+
+void 行构建器::造行到(日志行& 行) const {
+  行.类型 = 0;
+  行.序 = 0;
+  行.字体代 = 0;
   行.段数_ = static_cast<uint32_t>(段_.size());
   行.单位数_ = static_cast<uint32_t>(码_.size());
   行.宽字节_ = !有量_ ? 0 : 窄_ ? 2 : 4;
-  if (段_.empty() && 码_.empty()) return 行;
-  行.块_ = std::make_unique_for_overwrite<std::byte[]>(日志行::块长(行.段数_, 行.单位数_, 行.宽字节_));
+  if (段_.empty() && 码_.empty()) {
+    行.块_.reset();
+    行.块容_ = 0;
+    return;
+  }
+  const size_t 长 = 日志行::块长(行.段数_, 行.单位数_, 行.宽字节_);
+  // A quarter to spare at most, so that a ring of reused lines holds little
+  // more than a ring of fresh ones.
+  const bool 可重用 = 行.块_ != nullptr && 长 <= 行.块容_ && 行.块容_ - 长 <= 长 / 4;
+  if (!可重用) {
+    行.块_ = std::make_unique_for_overwrite<std::byte[]>(长);
+    行.块容_ = 长 <= UINT32_MAX ? static_cast<uint32_t>(长) : 0;
+  }
   std::byte* 块 = 行.块_.get();
   auto* 头 = reinterpret_cast<日志行::段头*>(块);
   for (size_t i = 0; i < 段_.size(); ++i) {
@@ -185,26 +262,35 @@ void 行构建器::量(文本测量器* 测量器) {
   if (!码_.empty()) std::memcpy(块 + 日志行::码区偏移(行.段数_), 码_.data(), 码_.size() * sizeof(char16_t));
   if (有量_) {
     std::byte* 宽区 = 块 + 日志行::宽区偏移(行.段数_, 行.单位数_);
-    // Unmeasured segments' slots are zero: the block is fully written.
+    // Unmeasured segments' slots are zero: the block is fully written. 宽_
+    // may end early, after the last measured segment.
+    const size_t 有 = std::min(码_.size(), 宽_.size() - 1);
+    const int32_t* 源 = 宽_.data() + 1;
     if (行.宽字节_ == 2) {
       auto* w = reinterpret_cast<uint16_t*>(宽区);
-      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k < 宽_.size() ? static_cast<uint16_t>(宽_[k]) : 0;
+      for (size_t k = 0; k < 有; ++k) w[k] = static_cast<uint16_t>(源[k]);
+      std::fill(w + 有, w + 码_.size(), uint16_t{0});
     } else {
       auto* w = reinterpret_cast<int32_t*>(宽区);
-      for (size_t k = 0; k < 码_.size(); ++k) w[k] = k < 宽_.size() ? 宽_[k] : 0;
+      std::copy(源, 源 + 有, w);
+      std::fill(w + 有, w + 码_.size(), 0);
     }
   }
-  return 行;
 }
 
 uint64_t 字体代(const 文本测量器* 测量器) { return 测量器 != nullptr ? 测量器->字体代() : 0; }
 
 日志行 行构建器::造量好的行(文本测量器* 测量器) {
+  日志行 行;
+  造量好的行到(行, 测量器);
+  return 行;
+}
+
+void 行构建器::造量好的行到(日志行& 行, 文本测量器* 测量器) {
   const uint64_t 代 = 字体代(测量器);
   量(测量器);
-  日志行 行 = 造行();
+  造行到(行);
   行.字体代 = 代;
-  return 行;
 }
 
 日志行 重测行(const 日志行& 行, 文本测量器* 测量器) {
@@ -232,21 +318,31 @@ int64_t 判附加类型(std::string_view 文, int64_t 基类型) {
   int64_t r = 0;
   const auto* s = reinterpret_cast<const unsigned char*>(文.data());
   const size_t n = 文.size();
-  for (size_t i = 0; i + 2 < n && 待 != 0; ++i) {
-    uint32_t m = 词表.首字节[s[i]] & 待;
-    if (m == 0) continue;
-    m &= 词表.次字节[s[i + 1]] & 词表.三字节[s[i + 2]];
+  // The keywords whose first three bytes stand at i, then the whole keyword.
+  const auto 试 = [&](size_t i) {
+    uint32_t m = 词表.首字节[s[i]] & 词表.次字节[s[i + 1]] & 词表.三字节[s[i + 2]] & 待;
     while (m != 0) {
       const int k = std::countr_zero(m);
       m &= m - 1;
-      if (文.substr(i).starts_with(词表.词[k])) {
+      if (接着是(s + i, n - i, 词表.词[k])) {
         r |= 词表.位[k];
         // One match settles its list.
         for (int c = 2; c < 类别数; ++c)
           if (词表.位掩码[c] >> k & 1u) 待 &= ~词表.位掩码[c], m &= ~词表.位掩码[c];
       }
     }
-  }
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  // Sixteen positions at a time, only those holding a keyword's first byte tried.
+  for (; i + 16 <= n && 待 != 0; i += 16)
+    for (uint32_t 位 = 可起词位(s + i); 位 != 0; 位 &= 位 - 1) {
+      const size_t j = i + static_cast<size_t>(std::countr_zero(位));
+      if (j + 2 >= n) break;
+      试(j);
+    }
+#endif
+  for (; i + 2 < n && 待 != 0; ++i) 试(i);
   return r;
 }
 

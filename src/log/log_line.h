@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace judgelog {
+#include "common/text_measurer.h"
 
-class 文本测量器;
+namespace judgelog {
 
 // Category bits; bit i belongs to category index i.
 inline constexpr int64_t 类_开仓 = 1;
@@ -121,6 +121,7 @@ class 日志行 {
   std::unique_ptr<std::byte[]> 块_;
   uint32_t 段数_ = 0;
   uint32_t 单位数_ = 0;
+  uint32_t 块容_ = 0;   // bytes allocated for the block, at least its 块长; 0 when unknown
   uint8_t 宽字节_ = 0;  // 0: nothing measured; else 2 or 4 bytes per width
 };
 
@@ -140,9 +141,14 @@ class 行构建器 {
   // Measures every segment that has units; nothing without a usable measurer.
   void 量(文本测量器* 测量器);
   日志行 造行() const;
+  // Makes the line in place of 行, whatever it held, keeping its block when
+  // the new one fits with little to spare: a line the ring let go can be
+  // filled again without going back to the heap.
+  void 造行到(日志行& 行) const;
   // Measures and makes the line, tagged with the measurer's font count read
   // before measuring: a font change meanwhile leaves the line out of date.
   日志行 造量好的行(文本测量器* 测量器);
+  void 造量好的行到(日志行& 行, 文本测量器* 测量器);
 
  private:
   struct 段 {
@@ -154,10 +160,11 @@ class 行构建器 {
   };
   std::vector<段> 段_;
   std::vector<char16_t> 码_;
-  std::vector<int32_t> 宽_;  // per unit: the segment's width up to and including it
-  std::vector<int32_t> 草_;  // one segment's prefix widths from the measurer
-  bool 有量_ = false;        // some segment is measured
-  bool 窄_ = true;           // every width fits 2 bytes
+  // Per unit, at its index + 1: the segment's width up to and including it.
+  std::vector<int32_t> 宽_;
+  std::vector<量段> 量段_;  // the segments handed to the measurer
+  bool 有量_ = false;       // some segment is measured
+  bool 窄_ = true;          // every width fits 2 bytes
   void 记宽(std::span<const int32_t> 宽);
 };
 

@@ -157,6 +157,25 @@ TEST(消息批, 他任务的行全丢时不请求重绘) {
   EXPECT_EQ(a.信使.重绘数, 之前);
 }
 
+// A line the ring let go is filled again for a later line only when nobody
+// else holds it: a copy kept by painting or an archive stays as it was.
+TEST(消息批, 别处还拿着的挤出行不被重填) {
+  测试应用 a;
+  消息批 批;
+  for (int i = 0; i < 环容量; ++i) 批.处理(a.应用, 行消息("old" + std::to_string(i)));
+  批.提交(a.应用);
+  const 行指针 拿着 = a.日志()->取行(0);
+  for (int 轮 = 0; 轮 < 3; ++轮) {
+    for (int i = 0; i < 100; ++i) 批.处理(a.应用, 行消息("new" + std::to_string(i)));
+    批.提交(a.应用);
+  }
+  EXPECT_EQ(test::行文(*拿着), "old0");
+  EXPECT_EQ(拿着->序, 0);
+  auto 态 = a.日志();
+  EXPECT_EQ(test::行文(*态->取行(0)), "old300");
+  EXPECT_EQ(test::行文(*态->取行(环容量 - 1)), "new99");
+}
+
 TEST(消息批, 暂停时只计数) {
   测试应用 a;
   a.应用.暂停.暂停 = 1;

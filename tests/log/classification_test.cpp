@@ -134,6 +134,53 @@ TEST(行构建器, 一行一块且宽按能容下的最窄存) {
   }
 }
 
+// A line made again in place of another equals a fresh one, its own block
+// kept only when the new one fits with at most a quarter to spare.
+TEST(行构建器, 就地重造的行与新造的相同) {
+  struct 例 {
+    const char* 名;
+    std::vector<std::string> 原, 新;
+    bool 留块;
+  } 例们[] = {
+      {"same_size", {"abc", "defgh"}, {"uvw", "xyzab"}, true},
+      {"a_little_shorter", {"abcdefgh", "ijklmnopqrst"}, {"abcdefgh", "ijklmnop"}, true},
+      {"much_shorter", {"abcdefghijklmnopqrstuvwxyz"}, {"ab"}, false},
+      {"longer", {"ab"}, {"abc", "defg"}, false},
+      {"empty_pieces_between", {"abc", "", "de"}, {"", "abc", "", "de", ""}, false},
+      {"to_no_pieces", {"abc"}, {}, false},
+  };
+  for (const auto& e : 例们) {
+    test::定宽测量器 m(9);
+    行构建器 构;
+    for (const auto& t : e.原) 构.加片段(t, "#102030");
+    日志行 行 = 构.造量好的行(&m);
+    行.类型 = 5;
+    行.序 = 77;
+    const char16_t* 旧码 = 行.片段().empty() ? nullptr : 行.片段()[0].码().data();
+    构.清空();
+    for (const auto& t : e.新) 构.加片段(t, "#405060");
+    构.造量好的行到(行, &m);
+    const 日志行 新 = 构.造量好的行(&m);
+    EXPECT_EQ(行.类型, 0) << e.名;
+    EXPECT_EQ(行.序, 0) << e.名;
+    EXPECT_EQ(行.块字节(), 新.块字节()) << e.名;
+    ASSERT_EQ(行.片段().size(), e.新.size()) << e.名;
+    for (size_t i = 0; i < e.新.size(); ++i) {
+      const 日志片段 p = 行.片段()[i];
+      EXPECT_EQ(转窄(p.码()), e.新[i]) << e.名 << i;
+      EXPECT_EQ(p.色(), 新.片段()[i].色()) << e.名 << i;
+      EXPECT_EQ(p.宽(), 9 * static_cast<int32_t>(e.新[i].size())) << e.名 << i;
+      std::vector<int32_t> 应{0};
+      if (!e.新[i].empty())
+        for (size_t k = 1; k <= e.新[i].size(); ++k) 应.push_back(9 * static_cast<int32_t>(k));
+      EXPECT_EQ(前缀宽们(p), 应) << e.名 << i;
+    }
+    if (e.留块) {
+      EXPECT_EQ(行.片段()[0].码().data(), 旧码) << e.名;
+    }
+  }
+}
+
 struct 类型案例 {
   const char* 名称;
   const char* 文;
@@ -213,6 +260,18 @@ TEST(判附加类型, 每个关键词单独都命中) {
       const std::string 截 = w.substr(0, w.size() - 1);  // a cut keyword matches only through another one
       EXPECT_EQ(判附加类型(截, 3), 逐词判附加类型(截, 3)) << w;
     }
+}
+
+// The scan takes the text in blocks: a keyword is found at every offset,
+// across a block's end and at the text's very end.
+TEST(判附加类型, 关键词在任何位置都命中) {
+  for (const auto& 列 : 词列表())
+    for (const auto& w : 列.词)
+      for (size_t 前 = 0; 前 < 40; ++前) {
+        const std::string 文 = std::string(前, 'x') + w;
+        EXPECT_EQ(判附加类型(文, 3) & 列.位, 列.位) << w << " at " << 前;
+        EXPECT_EQ(判附加类型(文 + std::string(前 % 7, 'y'), 3) & 列.位, 列.位) << w << " at " << 前;
+      }
 }
 
 TEST(判附加类型, 随机文本与逐词查找一致) {

@@ -56,13 +56,17 @@ class 字宽缓存 {
   // Hands each prefix width after unit i to 每步(i, width).
   template <class 测单字, class 步>
   bool 累加(const char16_t* s, size_t n, 测单字& 测一字, 步&& 每步) {
+    // Entries are at most INT16_MAX: only a run this long can pass INT32_MAX.
+    const bool 可溢出 = n > static_cast<size_t>(INT32_MAX / INT16_MAX);
     int64_t x = 0;
     for (size_t i = 0; i < n; ++i) {
       int32_t w = 查(s[i]);
-      if (w == 未知) w = 记(s[i], 可叠加(s[i]) ? 测一字(s[i]) : -1);
-      if (w < 0) return false;
+      if (w < 0) {
+        if (w == 未知) w = 记(s[i], 可叠加(s[i]) ? 测一字(s[i]) : -1);
+        if (w < 0) return false;
+      }
       x += w;
-      if (x > INT32_MAX) return false;
+      if (可溢出 && x > INT32_MAX) return false;
       每步(i, static_cast<int32_t>(x));
     }
     return true;

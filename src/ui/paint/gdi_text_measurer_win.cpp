@@ -24,6 +24,16 @@ int32_t GDI文本测量器::测宽(const char16_t* s, size_t n) {
 }
 
 void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out) {
+  std::lock_guard 锁(锁_);
+  测前缀宽已锁(s, n, out);
+}
+
+void GDI文本测量器::测各段前缀宽(const char16_t* 码, std::span<const 量段> 段们, int32_t* 宽) {
+  std::lock_guard 锁(锁_);
+  逐段测(码, 段们, 宽, [this](const char16_t* s, size_t n, int32_t* out) { 测前缀宽已锁(s, n, out); });
+}
+
+void GDI文本测量器::测前缀宽已锁(const char16_t* s, size_t n, int32_t* out) {
   out[0] = 0;
   if (n == 0) return;
   // Every path below writes all n widths; only a failure writes zeros.
@@ -31,15 +41,11 @@ void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out)
     std::memset(out + 1, 0, n * sizeof(int32_t));
     return;
   }
+  if (缓存_.前缀宽(s, n, out, [this](char16_t u) { return 测一字(u); })) return;
+  // Without a fit count, nMaxExtent is ignored; alpDx[i] is the extent of units 0..i.
   SIZE sz{};
-  BOOL ok;
-  {
-    std::lock_guard 锁(锁_);
-    if (缓存_.前缀宽(s, n, out, [this](char16_t u) { return 测一字(u); })) return;
-    // Without a fit count, nMaxExtent is ignored; alpDx[i] is the extent of units 0..i.
-    ok = GetTextExtentExPointW(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), 0, nullptr,
-                               reinterpret_cast<INT*>(out + 1), &sz);
-  }
+  const BOOL ok = GetTextExtentExPointW(dc_, reinterpret_cast<LPCWSTR>(s), static_cast<int>(n), 0, nullptr,
+                                        reinterpret_cast<INT*>(out + 1), &sz);
   if (!ok) std::memset(out + 1, 0, n * sizeof(int32_t));
 }
 

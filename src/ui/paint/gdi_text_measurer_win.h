@@ -2,7 +2,8 @@
 // The text measurer over a GDI measuring context (a memory DC with the UI
 // font selected). The pipe thread measures every new line on it and the UI
 // thread measures while painting: the DC and the width cache are guarded by
-// a lock of their own, held only for the duration of one measuring call.
+// a lock of their own, held only for the duration of one measuring call
+// (one line, for the pipe thread).
 #include <windows.h>
 
 #include <atomic>
@@ -32,6 +33,8 @@ class GDI文本测量器 : public 文本测量器 {
   // GetTextExtentExPointW, whose partial extents are exactly the widths of
   // the prefixes. Both give what GetTextExtentExPointW gives.
   void 测前缀宽(const char16_t* s, size_t n, int32_t* out) override;
+  // The same for every piece of a line under one hold of the lock.
+  void 测各段前缀宽(const char16_t* 码, std::span<const 量段> 段们, int32_t* 宽) override;
   uint64_t 字体代() const override { return 字体代_.load(); }
 
   // Selects the font into the measuring context and counts the change; the
@@ -42,6 +45,8 @@ class GDI文本测量器 : public 文本测量器 {
  private:
   // One unit alone, for the cache; -1 on failure.
   int32_t 测一字(char16_t u);
+  // 测前缀宽 with the lock held.
+  void 测前缀宽已锁(const char16_t* s, size_t n, int32_t* out);
 
   HDC dc_;
   本机锁 锁_;
