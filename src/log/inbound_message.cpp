@@ -180,7 +180,11 @@ struct 消息解码器::内部 {
   rapidjson::Reader 读者;
   入站消息* 消息 = nullptr;
   std::vector<入站片段> 备用;  // segments of earlier lines, kept for their storage
-  入站片段 弃片段;             // takes the fields of segments past the limit
+  // Segments of this line so far. The record's segments stay in place from
+  // line to line and are filled again (moving a short text is a library
+  // call per text); those left over go to 备用 when the line is done.
+  size_t 已用片段 = 0;
+  入站片段 弃片段;  // takes the fields of segments past the limit
   bool 在弃片段 = false;
   std::string 副本;          // the line as the reader sees it, parsed in place
   std::vector<size_t> 数位;  // where each number of the line starts
@@ -198,8 +202,7 @@ struct 消息解码器::内部 {
       m.PianDuan = {};
       备用 = {};
     }
-    for (auto& s : m.PianDuan) 备用.push_back(std::move(s));
-    m.PianDuan.clear();
+    已用片段 = 0;
     m.LeiXing.clear(), m.RenWuID.clear(), m.BiaoTi.clear(), m.ShangXian.clear();
     m.PinZhong.clear(), m.PingTai.clear(), m.ZhangHao.clear(), m.HuanCunURL.clear();
     m.HuanCunMi.clear(), m.FangXiang.clear();
@@ -232,9 +235,9 @@ struct 消息解码器::内部 {
       case 字段::方向:
         return &m.FangXiang;
       case 字段::文:
-        return 在弃片段 ? &弃片段.Wen : &m.PianDuan.back().Wen;
+        return 在弃片段 ? &弃片段.Wen : &m.PianDuan[已用片段 - 1].Wen;
       case 字段::色:
-        return 在弃片段 ? &弃片段.Se : &m.PianDuan.back().Se;
+        return 在弃片段 ? &弃片段.Se : &m.PianDuan[已用片段 - 1].Se;
       default:
         return nullptr;
     }
@@ -242,16 +245,30 @@ struct 消息解码器::内部 {
 
   void 新片段() {
     // Past the limit a segment is still read and type-checked, but not kept.
-    在弃片段 = 消息->PianDuan.size() >= 每行片段上限;
+    在弃片段 = 已用片段 >= 每行片段上限;
     if (在弃片段) return;
-    if (备用.empty()) {
-      消息->PianDuan.emplace_back();
-      return;
+    std::vector<入站片段>& 段们 = 消息->PianDuan;
+    if (已用片段 < 段们.size()) {
+      段们[已用片段].Wen.clear();
+      段们[已用片段].Se.clear();
+    } else if (备用.empty()) {
+      段们.emplace_back();
+    } else {
+      段们.push_back(std::move(备用.back()));
+      备用.pop_back();
+      段们.back().Wen.clear();
+      段们.back().Se.clear();
     }
-    消息->PianDuan.push_back(std::move(备用.back()));
-    备用.pop_back();
-    消息->PianDuan.back().Wen.clear();
-    消息->PianDuan.back().Se.clear();
+    ++已用片段;
+  }
+
+  // The line is read: the record keeps exactly its own segments.
+  void 收尾() {
+    std::vector<入站片段>& 段们 = 消息->PianDuan;
+    while (段们.size() > 已用片段) {
+      备用.push_back(std::move(段们.back()));
+      段们.pop_back();
+    }
   }
 
   // A scalar value arrived. 种 says which kind for the type checks.
@@ -291,8 +308,7 @@ struct 消息解码器::内部 {
         }
         // 片段
         if (k == 种::空) {
-          for (auto& seg : 消息->PianDuan) 备用.push_back(std::move(seg));
-          消息->PianDuan.clear();
+          已用片段 = 0;
           return true;
         }
         return false;
@@ -321,8 +337,7 @@ struct 消息解码器::内部 {
         if (f == 字段::无) return 跳过深度 = 1, true;
         if (f != 字段::片段 || 是对象) return false;
         // A repeated 片段 replaces the earlier one.
-        for (auto& seg : 消息->PianDuan) 备用.push_back(std::move(seg));
-        消息->PianDuan.clear();
+        已用片段 = 0;
         在 = 处::片段组;
         return true;
       }
@@ -400,6 +415,7 @@ bool 消息解码器::解码(std::string_view 行) {
     constexpr unsigned 方式 = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     成 = !内.读者.Parse<方式>(流, 内).IsError();
   }
+  内.收尾();
   // A huge line's scratch storage is not kept for good.
   if (内.副本.capacity() > 64 * 1024) 内.副本 = {};
   if (内.数位.capacity() > 4096) 内.数位 = {};
