@@ -39,6 +39,21 @@ struct 行草稿 {
   行构建器 构;
 };
 
+// True when nobody but 行 holds the line, so that it may be written. The
+// count is read relaxed; the fence after it makes the reads of whoever let go
+// of the line last happen before our writes. ThreadSanitizer does not model
+// fences, so its build always makes a new line instead.
+bool 可再填(const std::shared_ptr<日志行>& 行) {
+#if defined(__SANITIZE_THREAD__)
+  (void)行;
+  return false;
+#else
+  if (行 == nullptr || 行.use_count() != 1) return false;
+  std::atomic_thread_fence(std::memory_order_acquire);
+  return true;
+#endif
+}
+
 }  // namespace
 
 bool 计忽略行(暂停状态& 暂停, int64_t 现在) {
@@ -69,9 +84,7 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
   }
   // A line the ring let go earlier, now held by nobody else, is filled again:
   // under Wine every heap call costs several times what it does natively.
-  if (出.行 != nullptr && 出.行.use_count() == 1) {
-    // Whoever let go of it last finished reading it before our writes.
-    std::atomic_thread_fence(std::memory_order_acquire);
+  if (可再填(出.行)) {
     草.构.造量好的行到(*出.行, 应用.测量器);
   } else {
     出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
