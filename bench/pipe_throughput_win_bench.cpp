@@ -95,21 +95,44 @@ double 测裸读(const std::string& 块, long 次) {
 const wchar_t* const 裸进程管道名 = L"\\\\.\\pipe\\judgelog-bench-bare-process";
 
 // Body of the bench started again with --bare-reader: the bare reader in a
-// process of its own, as the viewer is.
-int 当裸读者() {
+// process of its own, as the viewer is. With --window the process also shows
+// a window and runs its message loop while another thread reads, as the
+// viewer does: under Wine that alone slows the reading markedly.
+int 当裸读者(bool 有窗) {
   HANDLE 服务 = judgelog::建管道(裸进程管道名);
   if (服务 == nullptr) return 1;
-  if (ConnectNamedPipe(服务, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) 读到断开(服务);
+  const auto 读 = [服务] {
+    if (ConnectNamedPipe(服务, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) 读到断开(服务);
+  };
+  if (!有窗) {
+    读();
+  } else {
+    WNDCLASSW 类{};
+    类.lpfnWndProc = DefWindowProcW;
+    类.hInstance = GetModuleHandleW(nullptr);
+    类.lpszClassName = L"judgelog-bench-bare-reader";
+    RegisterClassW(&类);
+    CreateWindowExW(0, 类.lpszClassName, L"bare reader", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 320, 200, nullptr,
+                    nullptr, 类.hInstance, nullptr);
+    const DWORD 主线程 = GetCurrentThreadId();
+    std::thread 读者([&] {
+      读();
+      PostThreadMessageW(主线程, WM_QUIT, 0, 0);
+    });
+    MSG 消息{};
+    while (GetMessageW(&消息, nullptr, 0, 0) > 0) DispatchMessageW(&消息);
+    读者.join();
+  }
   CloseHandle(服务);
   return 0;
 }
 
 // The same with the bare reader in its own process: what the pipe carries
 // from one process to another, the most the viewer could reach.
-double 测裸读进程(const std::string& 块, long 次) {
+double 测裸读进程(const std::string& 块, long 次, bool 有窗) {
   wchar_t 自[MAX_PATH]{};
   GetModuleFileNameW(nullptr, 自, MAX_PATH);
-  std::wstring 命令 = L"\"" + std::wstring(自) + L"\" --bare-reader";
+  std::wstring 命令 = L"\"" + std::wstring(自) + L"\" --bare-reader" + (有窗 ? L" --window" : L"");
   STARTUPINFOW 启{};
   启.cb = sizeof 启;
   PROCESS_INFORMATION 进{};
@@ -193,7 +216,8 @@ const char* 文件名(const char* 路径) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--bare-reader") == 0) return 当裸读者();
+  if (argc >= 2 && std::strcmp(argv[1], "--bare-reader") == 0)
+    return 当裸读者(argc == 3 && std::strcmp(argv[2], "--window") == 0);
   if (argc < 3) {
     std::fprintf(stderr, "usage: %s <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N] [--each]\n",
                  argv[0]);
@@ -218,9 +242,9 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("%-24s %6s %9s %10s %10s %7s %10s %9s %9s %9s %11s %11s %8s\n", "line file", "bytes", "lines", "bare l/s",
-              "viewer l/s", "ratio", "best ratio", "us/line", "title s", "after s", "ratio@title", "in-proc l/s",
-              "ratio ip");
+  std::printf("%-24s %6s %9s %10s %10s %7s %10s %9s %9s %9s %11s %11s %8s %11s %9s\n", "line file", "bytes", "lines",
+              "bare l/s", "viewer l/s", "ratio", "best ratio", "us/line", "title s", "after s", "ratio@title",
+              "in-proc l/s", "ratio ip", "window l/s", "ratio win");
   int 结果 = 0;
   for (const char* 路径 : 文件) {
     std::string 行 = 读文件(路径);
@@ -238,13 +262,16 @@ int main(int argc, char** argv) {
     const long 次 = (份 + 每写 - 1) / 每写;
     const double 行数 = static_cast<double>(次 * 每写);
 
-    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒, 标题比, 同进程率, 同进程比;
+    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒, 标题比, 同进程率, 同进程比, 有窗率, 有窗比;
     bool 见标记 = true;
     for (int r = 0; r < 重复; ++r) {
       const double 同进程秒 = 测裸读(块, 次);
-      const double 裸秒 = 测裸读进程(块, 次);
+      const double 裸秒 = 测裸读进程(块, 次, false);
+      const double 有窗秒 = 测裸读进程(块, 次, true);
       观测 观;
-      if (同进程秒 <= 0 || 裸秒 <= 0 || !测查看器(argv[1], 块, 次, 观)) return 1;
+      if (同进程秒 <= 0 || 裸秒 <= 0 || 有窗秒 <= 0 || !测查看器(argv[1], 块, 次, 观)) return 1;
+      有窗率.push_back(行数 / 有窗秒);
+      有窗比.push_back(有窗秒 / 观.读完秒);
       同进程率.push_back(行数 / 同进程秒);
       同进程比.push_back(同进程秒 / 观.读完秒);
       见标记 = 见标记 && 观.处理秒 > 0;
@@ -255,21 +282,26 @@ int main(int argc, char** argv) {
       之后秒.push_back(观.处理秒 - 观.读完秒);
       标题比.push_back(裸秒 / 观.处理秒);
       if (每次)
-        std::printf("  run %d: bare %.3f s (in-process %.3f s), viewer read %.3f s, title %.3f s, ratio %.2f\n", r + 1,
-                    裸秒, 同进程秒, 观.读完秒, 观.处理秒, 裸秒 / 观.读完秒);
+        std::printf(
+            "  run %d: bare %.3f s (in-process %.3f s, with a window %.3f s), viewer read %.3f s, title %.3f s, ratio "
+            "%.2f\n",
+            r + 1, 裸秒, 同进程秒, 有窗秒, 观.读完秒, 观.处理秒, 裸秒 / 观.读完秒);
     }
     const double 看 = 中位(看率);
     // The fastest run of each reader is the one least slowed by the rest of
     // the machine; their ratio scatters far less than the per-run ratios.
     const double 最佳比 = *std::max_element(看率.begin(), 看率.end()) / *std::max_element(裸率.begin(), 裸率.end());
-    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %10.2f %9.2f %9.3f %9.3f %11.2f %11.0f %8.2f%s\n", 文件名(路径),
-                行.size(), 行数, 中位(裸率), 看, 中位(比), 最佳比, 1e6 / 看, 中位(标题秒), 中位(之后秒), 中位(标题比),
-                中位(同进程率), 中位(同进程比), 见标记 ? "" : "  (marker not always shown)");
+    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %10.2f %9.2f %9.3f %9.3f %11.2f %11.0f %8.2f %11.0f %9.2f%s\n",
+                文件名(路径), 行.size(), 行数, 中位(裸率), 看, 中位(比), 最佳比, 1e6 / 看, 中位(标题秒), 中位(之后秒),
+                中位(标题比), 中位(同进程率), 中位(同进程比), 中位(有窗率), 中位(有窗比),
+                见标记 ? "" : "  (marker not always shown)");
     std::fflush(stdout);
   }
   std::printf(
       "medians of %d runs; bare: a reader in a process of its own that only reads and discards; in-proc: the same "
-      "reader on a thread of the writing process; l/s and ratio: from the first write until the reader had read every "
+      "reader on a thread of the writing process; window: the bare reader in a process that also shows a window and "
+      "runs "
+      "its message loop, as the viewer does; l/s and ratio: from the first write until the reader had read every "
       "byte; best ratio: "
       "the fastest viewer run against the fastest bare run; title s: until "
       "the marker after the burst showed in the title; after s: from the last byte read to the title; ratio@title: "
