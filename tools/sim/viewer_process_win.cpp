@@ -37,7 +37,14 @@ bool 查看器进程::启动(const std::wstring& 程序) {
   STARTUPINFOW si{};
   si.cb = sizeof(si);
   PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  // Wine now and then refuses a start just after the previous viewer ended
+  // (ERROR_INTERNAL_ERROR); a second try a moment later goes through.
+  bool 成 = CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  if (!成 && GetLastError() == ERROR_INTERNAL_ERROR) {
+    Sleep(200);
+    成 = CreateProcessW(nullptr, 命令行.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi);
+  }
+  if (!成) {
     std::fprintf(stderr, "CreateProcessW failed: %lu\n", GetLastError());
     return false;
   }
