@@ -151,6 +151,10 @@ std::string 转窄(std::u16string_view w) {
 }
 
 std::string_view 修剪(std::string_view s) {
+  // Most texts (colours, numbers, names) end in printable ASCII on both
+  // sides, neither of which is (part of) white space: nothing to trim.
+  const auto 可见 = [](char c) { return c > ' ' && c < '\x7F'; };
+  if (!s.empty() && 可见(s.front()) && 可见(s.back())) return s;
   size_t b = 0;
   while (b < s.size()) {
     // An ASCII byte is a code point of its own: no decoding at either end.

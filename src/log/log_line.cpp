@@ -97,13 +97,6 @@ constexpr auto 十六进制值 = [] {
   return t;
 }();
 
-// True when trimming cannot change s: both ends are printable ASCII other
-// than the space, so neither is (part of) white space.
-bool 两端无空白(std::string_view s) {
-  const auto 可见 = [](char c) { return c > ' ' && c < '\x7F'; };
-  return !s.empty() && 可见(s.front()) && 可见(s.back());
-}
-
 // True when the n bytes at s start with the keyword w, whose first three
 // bytes are already known to match. A plain loop: the keywords are short,
 // and a library call per candidate cost more than the comparison.
@@ -117,8 +110,7 @@ bool 接着是(const unsigned char* s, size_t n, std::string_view w) {
 }  // namespace
 
 uint32_t 解析色(std::string_view 色文) {
-  // The engine sends "#RRGGBB" with nothing around it: no trimming to do.
-  std::string_view t = 两端无空白(色文) ? 色文 : 修剪(色文);
+  std::string_view t = 修剪(色文);
   if (!t.empty() && t.front() == '#') t.remove_prefix(1);
   if (t.size() != 6) return 默认色;
   uint32_t rgb = 0;
