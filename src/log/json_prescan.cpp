@@ -8,20 +8,19 @@
 #include <cstring>
 
 #include "common/byte_find.h"
+#include "common/hex_digit.h"
 
 namespace judgelog {
 namespace {
-
-bool 是十六进制位(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // The code unit of an escape "\uXXXX" at s[i], or -1 when none stands there.
 long 转义单元(std::string_view s, size_t i) {
   if (i + 6 > s.size() || s[i] != '\\' || s[i + 1] != 'u') return -1;
   long v = 0;
   for (size_t k = i + 2; k < i + 6; ++k) {
-    if (!是十六进制位(s[k])) return -1;
-    const char c = s[k];
-    v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    const int d = 十六进制值(s[k]);
+    if (d < 0) return -1;
+    v = v * 16 + d;
   }
   return v;
 }

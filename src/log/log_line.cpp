@@ -1,7 +1,6 @@
 #include "log/log_line.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/hex_digit.h"
 #include "common/text.h"
 
 namespace judgelog {
@@ -80,23 +80,6 @@ uint32_t 可起词位(const unsigned char* p) {
 }
 #endif
 
-// Value of each byte as a hex digit, or -1.
-constexpr auto 十六进制值 = [] {
-  std::array<int8_t, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    if (c >= '0' && c <= '9') {
-      t[c] = static_cast<int8_t>(c - '0');
-    } else if (c >= 'a' && c <= 'f') {
-      t[c] = static_cast<int8_t>(c - 'a' + 10);
-    } else if (c >= 'A' && c <= 'F') {
-      t[c] = static_cast<int8_t>(c - 'A' + 10);
-    } else {
-      t[c] = -1;
-    }
-  }
-  return t;
-}();
-
 // True when the n bytes at s start with the keyword w, whose first three
 // bytes are already known to match. A plain loop: the keywords are short,
 // and a library call per candidate cost more than the comparison.
@@ -116,7 +99,7 @@ uint32_t 解析色(std::string_view 色文) {
   uint32_t rgb = 0;
   int 有误 = 0;  // negative once any byte is no hex digit
   for (char c : t) {
-    const int v = 十六进制值[static_cast<unsigned char>(c)];
+    const int v = 十六进制值(c);
     有误 |= v;
     rgb = rgb << 4 | static_cast<uint32_t>(v & 0xF);
   }
