@@ -248,18 +248,17 @@ struct 消息解码器::内部 {
     在弃片段 = 已用片段 >= 每行片段上限;
     if (在弃片段) return;
     std::vector<入站片段>& 段们 = 消息->PianDuan;
-    if (已用片段 < 段们.size()) {
-      段们[已用片段].Wen.clear();
-      段们[已用片段].Se.clear();
-    } else if (备用.empty()) {
-      段们.emplace_back();
-    } else {
-      段们.push_back(std::move(备用.back()));
-      备用.pop_back();
-      段们.back().Wen.clear();
-      段们.back().Se.clear();
+    if (已用片段 == 段们.size()) {
+      if (备用.empty()) {
+        段们.emplace_back();
+      } else {
+        段们.push_back(std::move(备用.back()));
+        备用.pop_back();
+      }
     }
-    ++已用片段;
+    入站片段& 段 = 段们[已用片段++];
+    段.Wen.clear();
+    段.Se.clear();
   }
 
   // The line is read: the record keeps exactly its own segments.
