@@ -1,6 +1,5 @@
 #include "common/utf8_valid.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -13,9 +12,9 @@
 namespace judgelog {
 namespace {
 
-// The eight bytes at p, the first in the lowest byte.
+// The eight bytes at p as one word (for a test of their high bits only, so
+// in either byte order).
 uint64_t 取八字节(const char* p) {
-  static_assert(std::endian::native == std::endian::little, "the first byte must be the lowest");
   uint64_t w;
   std::memcpy(&w, p, sizeof w);
   return w;
