@@ -63,30 +63,37 @@ void 连接(judgelog::sim::管道写端& 管道, const wchar_t* 名) {
   for (int i = 0; i < 500 && 管道.试连接(名) != 0; ++i) Sleep(20);
 }
 
-// The bare reader: reads in the viewer's block size and discards.
+// The bare reader: waits for the client, reads in the viewer's block size
+// and discards, until the client leaves.
 void 读到断开(HANDLE 服务) {
+  if (!ConnectNamedPipe(服务, nullptr) && GetLastError() != ERROR_PIPE_CONNECTED) return;
   auto 缓冲 = std::make_unique<char[]>(judgelog::管道读块);
   DWORD 数 = 0;
   while (ReadFile(服务, 缓冲.get(), judgelog::管道读块, &数, nullptr)) {
   }
 }
 
-// Seconds from the first write until the reader has read the last byte, with
-// the bare reader on a thread of this process.
-double 测裸读(const std::string& 块, long 次) {
-  HANDLE 服务 = judgelog::建管道(裸管道名);
-  if (服务 == nullptr) return -1;
-  std::thread 读者([服务] {
-    ConnectNamedPipe(服务, nullptr);
-    读到断开(服务);
-  });
+// Connects to the bare reader's pipe 名 and writes the burst: seconds from
+// the first write until the reader has read the last byte, -1 when no reader
+// accepted.
+double 计时写入(const wchar_t* 名, const std::string& 块, long 次) {
   judgelog::sim::管道写端 客户;
-  连接(客户, 裸管道名);
+  连接(客户, 名);
+  if (!客户.已连接()) return -1;
   const auto 始 = 钟::now();
   写入(客户, 块, 次);
   客户.冲刷();
   const double 秒 = 秒自(始);
   客户.关闭();
+  return 秒;
+}
+
+// The burst's seconds with the bare reader on a thread of this process.
+double 测裸读(const std::string& 块, long 次) {
+  HANDLE 服务 = judgelog::建管道(裸管道名);
+  if (服务 == nullptr) return -1;
+  std::thread 读者([服务] { 读到断开(服务); });
+  const double 秒 = 计时写入(裸管道名, 块, 次);
   读者.join();
   CloseHandle(服务);
   return 秒;
@@ -101,11 +108,8 @@ const wchar_t* const 裸进程管道名 = L"\\\\.\\pipe\\judgelog-bench-bare-pro
 int 当裸读者(bool 有窗) {
   HANDLE 服务 = judgelog::建管道(裸进程管道名);
   if (服务 == nullptr) return 1;
-  const auto 读 = [服务] {
-    if (ConnectNamedPipe(服务, nullptr) || GetLastError() == ERROR_PIPE_CONNECTED) 读到断开(服务);
-  };
   if (!有窗) {
-    读();
+    读到断开(服务);
   } else {
     WNDCLASSW 类{};
     类.lpfnWndProc = DefWindowProcW;
@@ -116,7 +120,7 @@ int 当裸读者(bool 有窗) {
                     nullptr, 类.hInstance, nullptr);
     const DWORD 主线程 = GetCurrentThreadId();
     std::thread 读者([&] {
-      读();
+      读到断开(服务);
       PostThreadMessageW(主线程, WM_QUIT, 0, 0);
     });
     MSG 消息{};
@@ -127,8 +131,8 @@ int 当裸读者(bool 有窗) {
   return 0;
 }
 
-// The same with the bare reader in its own process: what the pipe carries
-// from one process to another, the most the viewer could reach.
+// The same with the bare reader in its own process (with a window or not):
+// what the pipe carries from one process to another.
 double 测裸读进程(const std::string& 块, long 次, bool 有窗) {
   wchar_t 自[MAX_PATH]{};
   GetModuleFileNameW(nullptr, 自, MAX_PATH);
@@ -137,16 +141,7 @@ double 测裸读进程(const std::string& 块, long 次, bool 有窗) {
   启.cb = sizeof 启;
   PROCESS_INFORMATION 进{};
   if (!CreateProcessW(nullptr, 命令.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &启, &进)) return -1;
-  double 秒 = -1;
-  judgelog::sim::管道写端 客户;
-  连接(客户, 裸进程管道名);
-  if (客户.已连接()) {
-    const auto 始 = 钟::now();
-    写入(客户, 块, 次);
-    客户.冲刷();
-    秒 = 秒自(始);
-    客户.关闭();
-  }
+  const double 秒 = 计时写入(裸进程管道名, 块, 次);
   if (WaitForSingleObject(进.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(进.hProcess, 1);
   CloseHandle(进.hThread);
   CloseHandle(进.hProcess);
