@@ -295,13 +295,14 @@ TEST_F(窗口过程测试, 关闭后窗口句柄清零且退出消息循环) {
   ASSERT_NE(窗口, nullptr);
   信使.设窗口(窗口);
   EXPECT_EQ(发(WM_CLOSE), 0);
-  EXPECT_FALSE(IsWindow(窗口));
   EXPECT_EQ(信使.窗口(), nullptr);
   MSG m;
   EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   // No window: later requests post nothing and leave the flag clear.
   应用.重绘.请求重绘();
   EXPECT_EQ(应用.重绘.待绘(), 0);
+  // The program's exit takes the window; the test ends it itself.
+  DestroyWindow(窗口);
 }
 
 // Moving to a 144-DPI display and back: the suggested frame is taken, the

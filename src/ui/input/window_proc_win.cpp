@@ -106,7 +106,10 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       绘制(窗口);
       return 0;
     case WM_CLOSE:
-      DefWindowProcW(窗口, 消息, w, l);  // destroys the window
+      // Closing ends the program: the loop ends and the process takes the
+      // window with it, without the slow hide of a destroy.
+      g装配.信使->设窗口(nullptr);
+      PostQuitMessage(0);
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the paint covers the whole client area
