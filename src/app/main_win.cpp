@@ -13,6 +13,7 @@
 #include "common/window_messenger_win.h"
 #include "quote/quote_poller.h"
 #include "ui/input/window_proc_win.h"
+#include "ui/layout/dpi_scaling.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/gdi_text_measurer_win.h"
 
@@ -59,7 +60,7 @@ int main() {
   static 绘图资源 资源;
   // The window opens on the primary display, whose DPI this is; a window
   // that lands elsewhere follows its own at once.
-  const UINT dpi = GetDpiForSystem();
+  const UINT dpi = 限定DPI(GetDpiForSystem());
   if (!初始化绘图(资源, dpi)) ExitProcess(1);
   // The pipe thread measures new lines and the UI thread paints with the same
   // context; the measurer serialises the two.

@@ -145,6 +145,9 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       设查找框字体(g装配.资源->字体);
       改尺寸(窗口);
       return 0;
+    case WM_CTLCOLOREDIT:
+      if (reinterpret_cast<HWND>(l) == 查找框窗口()) return 查找框配色(reinterpret_cast<HDC>(w));
+      return DefWindowProcW(窗口, 消息, w, l);
     case 查找键消息:
       处理查找框按键(环境, static_cast<uint32_t>(w), l != 0, 查找框文字());
       return 0;
