@@ -2,6 +2,7 @@
 #include "input_fixture.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
+#include "ui/input/selection_actions.h"
 #include "ui/input/toolbar_clicks.h"
 
 namespace judgelog::test {
@@ -79,9 +80,9 @@ TEST_F(输入, 左键按下按区域分派) {
     int64_t 筛选;
     bool 开始拖动;
   } 例们[] = {
-      {"行情条顶", 100, 0, 0, false},    {"行情条", 100, 10, 0, false},   {"行情条底行", 100, 21, 0, false},
-      {"工具栏按钮", 100, 30, 1, false}, {"工具栏空处", 7, 30, 0, false}, {"工具栏按钮之上", 100, 23, 0, false},
-      {"工具栏底行", 100, 51, 0, false}, {"日志区", 100, 100, 0, true},   {"窗口之上", 100, -1, 0, true},
+      {"行情条顶", 100, 0, 0, false},    {"行情条", 100, 10, 0, false},  {"行情条底行", 100, 21, 0, false},
+      {"工具栏按钮", 100, 30, 1, false}, {"工具栏空处", 7, 30, 0, true}, {"工具栏按钮之上", 100, 23, 1, false},
+      {"工具栏底行", 100, 51, 1, false}, {"日志区", 100, 100, 0, true},  {"窗口之上", 100, -1, 0, true},
   };
   应用.区.宽.store(960);
   for (const auto& e : 例们) {
@@ -95,19 +96,16 @@ TEST_F(输入, 左键按下按区域分派) {
   }
 }
 
-// Only what the toolbar draws reacts: a press on its empty band keeps the
-// view and the selection as they are.
-TEST_F(输入, 工具栏空处按下什么也不做) {
+// A press in the toolbar beside its shown buttons starts a drag on the first
+// visible row; where the pause button is not drawn, its place is such a spot.
+TEST_F(输入, 工具栏空处按下选中首个可视行) {
   应用.区.宽.store(643);
-  设顶(7, false);
-  应用.选区.激活 = true;
   for (const int32_t x : {7, 650}) {
+    设顶(7, false);
     处理左键按下(环境, x, 30);
-    EXPECT_TRUE(应用.选区.激活) << x;
-    EXPECT_FALSE(应用.选区.捕获) << x;
-    EXPECT_EQ(顶(), 7) << x;
-    EXPECT_FALSE(贴底()) << x;
-    EXPECT_TRUE(平台.调用.empty()) << x;
+    EXPECT_EQ(应用.选区.锚.位置, 7) << x;
+    EXPECT_TRUE(应用.选区.捕获) << x;
+    拖动松开(环境);
   }
   EXPECT_EQ(应用.暂停.暂停.load(), 0) << "the pause button is not drawn at 643";
 }

@@ -67,14 +67,11 @@ TEST_F(高DPI绘制, 各带和行在缩放后的位置) {
 TEST_F(高DPI绘制, 点击落在缩放后的按钮和行上) {
   for (int i = 0; i < 40; ++i) 压({造段("abcd", 0xE6E6E6)});
   // The third filter button spans x 270 .. 389 at 144 DPI; x 265 is the gap before it.
-  工具栏点击(环境, 265, 50);
-  EXPECT_EQ(应用.日志.访问()->类别筛选, 0);
-  工具栏点击(环境, 270, 50);
+  EXPECT_FALSE(工具栏点击(环境, 265, 50));
+  EXPECT_TRUE(工具栏点击(环境, 270, 50));
   EXPECT_EQ(应用.日志.访问()->类别筛选, 2);
-  工具栏点击(环境, 12, 71);
-  EXPECT_EQ(应用.日志.访问()->类别筛选, 0) << "the last row of the scaled button";
-  工具栏点击(环境, 141, 72);
-  EXPECT_EQ(应用.日志.访问()->类别筛选, 0) << "below the scaled button";
+  EXPECT_TRUE(工具栏点击(环境, 12, 77)) << "the last toolbar row";
+  EXPECT_FALSE(工具栏点击(环境, 12, 78));
   设顶(0);
   const 布局 L = 当前布局(应用.区);
   EXPECT_EQ(命中(应用.日志, L, L.可视行数(1000), 12 + 25, 87 + 32 * 2).点, (选点{2, 0, 2}));

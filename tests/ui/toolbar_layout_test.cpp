@@ -74,12 +74,13 @@ TEST_P(工具栏布局测, 命中的恰是画出的按钮) {
     const 工具栏布局 排 = 排工具栏(L, w, 0);
     ASSERT_EQ(钮们.size(), 排.筛选钮数 + (排.有暂停钮 ? 1u : 0u));
     EXPECT_EQ(排.有暂停钮, w >= L.暂停钮右) << "drawn only when the width holds all of it";
-    for (int32_t y : {L.按钮顶 - 1, L.按钮顶, L.按钮底 - 1, L.按钮底}) {
+    // A drawn button answers in its columns over the whole toolbar band.
+    for (int32_t y : {L.工具栏顶 - 1, L.工具栏顶, L.按钮顶, L.按钮底 - 1, L.工具栏底 - 1, L.工具栏底}) {
       // Presses reach the window only inside its client area.
       for (int32_t x = -1; x < w; ++x) {
         工具栏目标 应有;
         for (const auto& 钮 : 钮们)
-          if (钮.框.含(x, y)) 应有 = 应有目标(钮.文);
+          if (x >= 钮.框.左 && x < 钮.框.右 && L.在工具栏(y)) 应有 = 应有目标(钮.文);
         ASSERT_EQ(工具栏命中(排, x, y), 应有) << "x " << x << " y " << y;
       }
     }
@@ -87,7 +88,7 @@ TEST_P(工具栏布局测, 命中的恰是画出的按钮) {
 }
 
 // The input path answers the same: a press where the pause button is drawn
-// pauses, a press where it is not drawn does nothing.
+// pauses, a press where it is not drawn pauses nothing.
 TEST_P(工具栏布局测, 点击只在画出的暂停钮上暂停) {
   const uint32_t dpi = GetParam();
   应用.区.dpi.store(dpi);

@@ -240,7 +240,7 @@ TEST_P(工具栏点击表, 命中按钮才处理) {
   const auto& 例 = GetParam();
   应用.区.宽.store(960);
   设筛选(2);  // 平仓: no row below presses its button
-  工具栏点击(环境, 例.x, 例.y);
+  EXPECT_EQ(工具栏点击(环境, 例.x, 例.y), 例.处理);
   EXPECT_EQ(筛选(), 例.新筛选.value_or(2));
   EXPECT_EQ(应用.暂停.暂停.load(), 例.切了暂停 ? 1 : 0);
   if (!例.处理) {
@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
                                            点击案例{"x900_far_right", 900, 30, false, std::nullopt, false},
                                            点击案例{"y26_button_top_acts", 87, 26, true, 0, false},
                                            点击案例{"y47_button_bottom_acts", 87, 47, true, 0, false},
-                                           点击案例{"y25_above_button", 87, 25, false, std::nullopt, false},
-                                           点击案例{"y48_below_button", 87, 48, false, std::nullopt, false},
-                                           点击案例{"y22_band_above_pause", 650, 22, false, std::nullopt, false},
+                                           点击案例{"y22_top_row_acts", 87, 22, true, 0, false},
+                                           点击案例{"y51_bottom_row_acts", 87, 51, true, 0, false},
+                                           点击案例{"y22_band_above_pause_acts", 650, 22, true, std::nullopt, true},
                                            点击案例{"y21_quote_bar", 87, 21, false, std::nullopt, false},
                                            点击案例{"y52_below_toolbar", 87, 52, false, std::nullopt, false},
                                            点击案例{"y21_pause_column", 650, 21, false, std::nullopt, false},
@@ -275,11 +275,11 @@ INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
                          [](const auto& 例) { return std::string(例.param.名称); });
 
 // The pause button is drawn only where the width holds all of it; where it is
-// not drawn its band does nothing.
+// not drawn its columns are toolbar beside the buttons.
 TEST_F(工具栏, 窄窗不画的暂停钮不反应) {
   for (const int32_t 宽 : {300, 643, 689}) {
     应用.区.宽.store(宽);
-    工具栏点击(环境, 650, 30);
+    EXPECT_FALSE(工具栏点击(环境, 650, 30)) << "width " << 宽;
     EXPECT_EQ(应用.暂停.暂停.load(), 0) << "width " << 宽;
     EXPECT_TRUE(效果.调用.empty()) << "width " << 宽;
   }

@@ -258,10 +258,9 @@ TEST_F(窗口过程测试, 左键按区域取捕获与选择中) {
     const char* 名;
     int y;
     bool 捕获;
-  } 例们[] = {{"行情条", 10, false}, {"工具栏空处", 30, false}, {"日志行", 100, true}};
+  } 例们[] = {{"行情条", 10, false}, {"日志行", 100, true}, {"工具栏空处", 30, true}};
   for (const auto& e : 例们) {
-    // x 700 lies right of every toolbar button; the toolbar's empty band does
-    // nothing, like the quote bar.
+    // x 700 lies right of every toolbar button.
     EXPECT_EQ(发(WM_LBUTTONDOWN, MK_LBUTTON, 点(700, e.y)), 0) << e.名;
     EXPECT_EQ(GetCapture() == 窗口, e.捕获) << e.名;
     EXPECT_EQ(应用.选区.选择中.load(), e.捕获 ? 1 : 0) << e.名;

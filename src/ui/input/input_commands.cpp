@@ -53,10 +53,8 @@ bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shi
 void 处理左键按下(交互环境& 环境, int32_t x, int32_t y) {
   const 布局 L = 当前布局(环境.区);
   if (L.在行情条(y)) return;
-  if (L.在工具栏(y)) {
-    工具栏点击(环境, x, y);
-    return;
-  }
+  // A press in the toolbar beside its shown buttons starts a drag, as in the log.
+  if (L.在工具栏(y) && 工具栏点击(环境, x, y)) return;
   拖动按下(环境, x, y);
 }
 

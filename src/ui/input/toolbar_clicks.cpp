@@ -6,19 +6,20 @@
 
 namespace judgelog {
 
-void 工具栏点击(交互环境& 环境, int32_t x, int32_t y) {
+bool 工具栏点击(交互环境& 环境, int32_t x, int32_t y) {
   // The buttons' boxes do not depend on the count's room.
   const 工具栏目标 中 = 工具栏命中(排工具栏(当前布局(环境.区), 环境.区.宽.load(), 0), x, y);
   switch (中.类) {
     case 工具栏目标类::筛选:
       切筛选(环境, 中.筛选值);
-      break;
+      return true;
     case 工具栏目标类::暂停:
       切暂停(环境.暂停, 环境.效果);
-      break;
+      return true;
     case 工具栏目标类::无:
       break;
   }
+  return false;
 }
 
 void 切筛选(交互环境& 环境, int64_t 值) {

@@ -9,6 +9,8 @@ namespace judgelog {
 
 工具栏布局 排工具栏(const 布局& L, int32_t 客户宽, int32_t 计数宽) {
   工具栏布局 排;
+  排.带顶 = L.工具栏顶;
+  排.带底 = L.工具栏底;
   for (size_t i = 0; i < 类别筛选表.size(); ++i) {
     const int32_t 左 = L.按钮首左 + L.按钮步距 * static_cast<int32_t>(i);
     if (左 >= 客户宽) break;
@@ -40,9 +42,11 @@ std::u16string 最宽计数文() {
 }
 
 工具栏目标 工具栏命中(const 工具栏布局& 排, int32_t x, int32_t y) {
+  if (y < 排.带顶 || y >= 排.带底) return {};
+  const auto 列中 = [x](const 矩形& 框) { return x >= 框.左 && x < 框.右; };
   for (size_t i = 0; i < 排.筛选钮数; ++i)
-    if (排.筛选钮[i].含(x, y)) return {工具栏目标类::筛选, 类别筛选表[i].值};
-  if (排.有暂停钮 && 排.暂停钮.含(x, y)) return {工具栏目标类::暂停, 0};
+    if (列中(排.筛选钮[i])) return {工具栏目标类::筛选, 类别筛选表[i].值};
+  if (排.有暂停钮 && 列中(排.暂停钮)) return {工具栏目标类::暂停, 0};
   return {};
 }
 

@@ -27,6 +27,9 @@ struct 工具栏布局 {
   // it for the count; the count is drawn only where it fits in that room.
   矩形 查找框{};
   矩形 计数区{};
+  // The toolbar band's rows, bottom exclusive: a button answers in all of them.
+  int32_t 带顶 = 0;
+  int32_t 带底 = 0;
 };
 
 // 计数宽 is the width of the widest count the field must leave room for
@@ -44,7 +47,8 @@ struct 工具栏目标 {
   friend bool operator==(const 工具栏目标&, const 工具栏目标&) = default;
 };
 
-// The button under client (x, y): only a shown one, only inside its box.
+// The button under client (x, y): only a shown one, in its columns, anywhere
+// in the toolbar band (a press on the band's edge rows still reaches it).
 工具栏目标 工具栏命中(const 工具栏布局& 排, int32_t x, int32_t y);
 
 }  // namespace judgelog
