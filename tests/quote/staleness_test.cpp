@@ -48,6 +48,7 @@ TEST(新鲜度, 报价时刻最后变化与现在) {
       {"no quote time, changed at the earliest", std::nullopt, 时刻::min(), true, 最大龄秒},
       {"the latest quote time, changed at the earliest", 时刻::max(), 时刻::min(), true, 最大龄秒},
       {"now at the earliest, changed at the latest", std::nullopt, 时刻::max(), false, 0, 时刻::min()},
+      {"now at the earliest, changed at an ordinary time", std::nullopt, 常现在, false, 0, 时刻::min()},
       {"now at the latest, quoted at the earliest", 时刻::min(), 时刻::max(), true, 最大龄秒, 时刻::max()},
   };
   for (const 例& e : 例表) {
