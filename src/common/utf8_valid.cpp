@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "common/text.h"
 
@@ -66,18 +67,18 @@ constexpr bool 各长成段() {
   return true;
 }
 static_assert(各长成段(), "the compares below take each length's leads as one run after continuation bytes");
-constexpr std::array<int, 4> 窄首们 = [] {
-  std::array<int, 4> a{};
+constexpr size_t 窄首数() {
+  size_t n = 0;
+  for (int b = 0x80; b < 0x100; ++b) n += 窄首(b);
+  return n;
+}
+constexpr std::array<int, 窄首数()> 窄首们 = [] {
+  std::array<int, 窄首数()> a{};
   size_t n = 0;
   for (int b = 0x80; b < 0x100; ++b)
-    if (窄首(b) && n < a.size()) a[n++] = b;
+    if (窄首(b)) a[n++] = b;
   return a;
 }();
-static_assert([] {
-  int n = 0;
-  for (int b = 0x80; b < 0x100; ++b) n += 窄首(b);
-  return n == static_cast<int>(窄首们.size());
-}());
 
 uint32_t 位(__m128i 比) { return static_cast<uint32_t>(_mm_movemask_epi8(比)); }
 
@@ -85,6 +86,12 @@ uint32_t 位(__m128i 比) { return static_cast<uint32_t>(_mm_movemask_epi8(比))
 // every byte from 0x80 on is negative and every ASCII byte is not.
 uint32_t 低于(__m128i v, int c) { return 位(_mm_cmplt_epi8(v, _mm_set1_epi8(static_cast<char>(c)))); }
 uint32_t 等于(__m128i v, int c) { return 位(_mm_cmpeq_epi8(v, _mm_set1_epi8(static_cast<char>(c)))); }
+
+// Bytes of v equal to any of 窄首们: one compare each, unrolled.
+template <size_t... k>
+uint32_t 等于任一(__m128i v, std::index_sequence<k...>) {
+  return (等于(v, 窄首们[k]) | ...);
+}
 
 // Checks the sixteen bytes at p, given the continuation bytes that earlier
 // bytes still owe (bit k: byte k). On success returns true and what these
@@ -104,8 +111,7 @@ bool 查十六(const char* p, uint32_t& 待续) {
   const uint32_t 首3 = 下四 & ~下三;
   const uint32_t 首4 = 下止 & ~下四;
   const uint32_t 坏 = (高 & ~下止) | (下二 & ~续);  // neither a lead nor a continuation byte
-  uint32_t 窄 = 0;
-  for (const int b : 窄首们) 窄 |= 等于(v, b);
+  const uint32_t 窄 = 等于任一(v, std::make_index_sequence<窄首们.size()>());
   const uint32_t 需 = 待续 | ((首2 | 首3 | 首4) << 1) | ((首3 | 首4) << 2) | (首4 << 3);
   if ((坏 | 窄) != 0 || (需 & 0xFFFF) != 续) return false;
   待续 = 需 >> 16;
