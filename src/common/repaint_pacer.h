@@ -14,11 +14,11 @@ class 重绘节奏 {
  public:
   using 时刻 = std::chrono::steady_clock::time_point;
 
+  enum class 定时 { 不动, 开, 停 };
   struct 动作 {
     bool 绘制 = false;
-    // The timer after this event: armed to fire after 定时 when it is above
-    // zero, stopped when it is zero.
-    std::chrono::milliseconds 定时{0};
+    定时 定时器 = 定时::不动;
+    std::chrono::milliseconds 毫秒{0};  // with 开: fire after this long
   };
 
   // A repaint was requested.
@@ -27,11 +27,13 @@ class 重绘节奏 {
   动作 到时(时刻 现在);
 
  private:
-  动作 等到窗口末(时刻 现在) const;
+  动作 绘制于(时刻 现在);
+  动作 等到窗口末(时刻 现在);
 
   bool 已绘过_ = false;
   时刻 上次绘制_{};
   bool 待绘_ = false;
+  bool 定时中_ = false;
 };
 
 }  // namespace judgelog

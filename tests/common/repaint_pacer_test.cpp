@@ -24,7 +24,8 @@ struct 模拟 {
 
   void 照办(时刻 现在, 重绘节奏::动作 做) {
     if (做.绘制) 绘制.push_back(现在);
-    定时到 = 做.定时.count() > 0 ? std::optional<时刻>(现在 + 做.定时 + 定时迟到) : std::nullopt;
+    if (做.定时器 == 重绘节奏::定时::开) 定时到 = 现在 + 做.毫秒 + 定时迟到;
+    if (做.定时器 == 重绘节奏::定时::停) 定时到.reset();
   }
   // Fires every timer tick due up to the given time.
   void 走到(时刻 t) {
@@ -84,28 +85,34 @@ INSTANTIATE_TEST_SUITE_P(案例, 突发表,
                                            突发案例{"one_every_70ms", 50, 70ms, 0us}),
                          [](const auto& 例) { return std::string(例.param.名称); });
 
+using 定时 = 重绘节奏::定时;
+
 TEST(重绘节奏, 空闲时的单个请求立即绘制并开启窗口) {
   重绘节奏 节奏;
   const auto 做 = 节奏.请求(起点);
   EXPECT_TRUE(做.绘制);
-  EXPECT_EQ(做.定时, 重绘窗口);
+  EXPECT_EQ(做.定时器, 定时::开);
+  EXPECT_EQ(做.毫秒, 重绘窗口);
   // Nothing came during the window: the tick paints nothing and stops the timer.
   const auto 末 = 节奏.到时(起点 + 重绘窗口);
   EXPECT_FALSE(末.绘制);
-  EXPECT_EQ(末.定时.count(), 0);
+  EXPECT_EQ(末.定时器, 定时::停);
   // Idle again: the next request paints at once as well.
   EXPECT_TRUE(节奏.请求(起点 + 重绘窗口 + 1ms).绘制);
 }
 
-TEST(重绘节奏, 窗口内的请求等到窗口末) {
+TEST(重绘节奏, 窗口内的请求等到窗口末且不推迟定时) {
   重绘节奏 节奏;
   ASSERT_TRUE(节奏.请求(起点).绘制);
-  const auto 中 = 节奏.请求(起点 + 20ms);
-  EXPECT_FALSE(中.绘制);
-  EXPECT_EQ(中.定时, 40ms);
+  for (auto t = 起点 + 1ms; t < 起点 + 60ms; t += 7ms) {
+    const auto 中 = 节奏.请求(t);
+    EXPECT_FALSE(中.绘制);
+    EXPECT_EQ(中.定时器, 定时::不动);
+  }
   const auto 末 = 节奏.到时(起点 + 60ms);
   EXPECT_TRUE(末.绘制);
-  EXPECT_EQ(末.定时, 重绘窗口);  // the trailing repaint opens the next window
+  EXPECT_EQ(末.定时器, 定时::开);  // the trailing repaint opens the next window
+  EXPECT_EQ(末.毫秒, 重绘窗口);
 }
 
 // A timer that fires before the window ends asks again for the rest; and a
@@ -117,15 +124,17 @@ TEST(重绘节奏, 早到的定时和未到期的窗口不提前绘制) {
   ASSERT_FALSE(节奏.请求(起点 + 10ms).绘制);
   const auto 早 = 节奏.到时(起点 + 55ms);
   EXPECT_FALSE(早.绘制);
-  EXPECT_EQ(早.定时, 5ms);
+  EXPECT_EQ(早.定时器, 定时::开);
+  EXPECT_EQ(早.毫秒, 5ms);
   ASSERT_TRUE(节奏.到时(起点 + 60ms).绘制);
 
   重绘节奏 另一;
   ASSERT_TRUE(另一.请求(起点).绘制);
-  ASSERT_EQ(另一.到时(起点 + 30ms).定时.count(), 0);  // an early tick with nothing waiting
+  ASSERT_EQ(另一.到时(起点 + 30ms).定时器, 定时::停);  // an early tick with nothing waiting
   const auto 后 = 另一.请求(起点 + 40ms);
   EXPECT_FALSE(后.绘制);
-  EXPECT_EQ(后.定时, 20ms);
+  EXPECT_EQ(后.定时器, 定时::开);
+  EXPECT_EQ(后.毫秒, 20ms);
 }
 
 }  // namespace

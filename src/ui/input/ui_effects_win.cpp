@@ -45,11 +45,8 @@ void Win32界面效果::照办(HWND 窗口, 重绘节奏::动作 做) {
   // Until the repaint, the pending flag stays set: requests made meanwhile
   // post nothing, since this one repaint will show what they changed.
   if (做.绘制) 重绘(窗口);
-  if (做.定时.count() > 0) {
-    SetTimer(窗口, 重绘定时器, static_cast<UINT>(做.定时.count()), nullptr);
-  } else {
-    KillTimer(窗口, 重绘定时器);
-  }
+  if (做.定时器 == 重绘节奏::定时::开) SetTimer(窗口, 重绘定时器, static_cast<UINT>(做.毫秒.count()), nullptr);
+  if (做.定时器 == 重绘节奏::定时::停) KillTimer(窗口, 重绘定时器);
 }
 
 void Win32界面效果::重绘(HWND 窗口) {
