@@ -23,7 +23,8 @@ export WINEARCH=win64
 JUDGELOG_LOGDIR="$JUDGELOG_ROOT/build/logs"
 judgelog_started_pids=()
 
-# Starts Xvfb when DISPLAY is unset (or forced with 1). The server picks a
+# Starts Xvfb when DISPLAY is unset (or forced with 1), JUDGELOG_SCREEN
+# (default 1920x1080) pixels large. The server picks a
 # free display number itself (-displayfd): guessing from lock files misses a
 # number that another X server holds only through its abstract socket.
 judgelog_start_display() {
@@ -33,7 +34,7 @@ judgelog_start_display() {
   local fifo n=""
   fifo=$(mktemp -u "${TMPDIR:-/tmp}/judgelog-display.XXXXXX")
   mkfifo "$fifo" || return 1
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${JUDGELOG_SCREEN:-1920x1080}x24" -nolisten tcp 3>"$fifo" </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
   judgelog_started_pids+=($!)
   # The number arrives once the server is ready for clients.
   read -r -t 20 n <"$fifo"
@@ -162,4 +163,14 @@ judgelog_start_cache_with_password() {  # port password
   printf '%s\n' "$conf" | redis-server - >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
   judgelog_started_pids+=($!)
   judgelog_wait_redis "$port"
+}
+
+# Saves the viewer's client area as a PNG. The viewer's largest X window is
+# its client area (no window manager draws a frame on the virtual display).
+judgelog_capture_viewer() {  # file.png
+  local out=$1 geometry
+  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
+    awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
+  [ -n "$geometry" ] || return 1
+  import -window root -crop "$geometry" +repage "$out.tmp.png" 2>/dev/null && mv -f "$out.tmp.png" "$out"
 }

@@ -70,14 +70,6 @@ judgelog_prepare_prefix
 judgelog_start_wineserver
 
 screenshot="$JUDGELOG_ROOT/build/screenshot.png"
-take_screenshot() {
-  # The viewer's largest X window is its client area (no window manager draws a frame).
-  local geometry
-  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
-    awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
-  [ -n "$geometry" ] || return 1
-  import -window root -crop "$geometry" "$screenshot.tmp.png" 2>/dev/null && mv -f "$screenshot.tmp.png" "$screenshot"
-}
 
 wine build/windows/bin/judgelog.exe </dev/null >"$JUDGELOG_LOGDIR/viewer.log" 2>&1 &
 viewer=$!
@@ -105,7 +97,7 @@ if ((virtual)); then
   echo "press Ctrl+C to stop"
   while running; do
     sleep 3
-    take_screenshot
+    judgelog_capture_viewer "$screenshot"
   done
 else
   echo "viewer running with a live engine session; close its window (or press Ctrl+C) to stop"
