@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes the README's pictures from the running program: for 96 and 144 DPI
 # it starts a virtual display, a cache server, the viewer and the engine
-# simulator's live session (a fixed seed, so the pictures only change when
-# the program does), waits until the log and the quotes are filled in and
-# saves the viewer's client area as docs/screenshot.png and
+# simulator's live session (a fixed seed: the same kind of lines each time,
+# while the quotes and how far the session got depend on the clock), waits
+# until the log and the quotes are filled in and saves the viewer's client area as docs/screenshot.png and
 # docs/screenshot-144dpi.png. Installs what is missing and stops what it
 # started. Uses the test prefix: do not run it while scripts/test.sh runs.
 set -uo pipefail
