@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "log/log_search.h"
 #include "ui/layout/layout.h"
 
 namespace judgelog {
@@ -43,6 +44,7 @@ void 造框(HWND 主窗口) {
   g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, L.查找框左(区.right), L.按钮顶,
                         L.查找框宽, L.按钮底 - L.按钮顶, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (g框 == nullptr) return;
+  SendMessageW(g框, EM_SETLIMITTEXT, 查找词上限, 0);  // typing and pasting stop at what the search takes
   if (g字体 != nullptr) SendMessageW(g框, WM_SETFONT, reinterpret_cast<WPARAM>(g字体), FALSE);
   g原过程 = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(g框, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(框过程)));
 }
