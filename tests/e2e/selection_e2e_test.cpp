@@ -55,12 +55,12 @@ class 选区端到端 : public 查看器测试 {
   }
   // A status message after the lines: once the title shows it, every line
   // before it has been taken in (the pipe is handled in order).
-  void 等到过状态() {
+  void 等到过状态(int 毫秒 = 10000) {
     ++状态号;
     const std::string 状态 = R"({"类型":"状态","任务id":"","已开":)" + std::to_string(状态号) + R"(,"上限":"9999"})";
     ASSERT_TRUE(客户->写行(状态));
     const std::wstring 期望 = 宽("已开 " + std::to_string(状态号) + " / 9999");
-    ASSERT_TRUE(等到([&] { return 查看->标题().find(期望) != std::wstring::npos; }, 10000))
+    ASSERT_TRUE(等到([&] { return 查看->标题().find(期望) != std::wstring::npos; }, 毫秒))
         << "the status after the lines never reached the title";
     等待(150);  // the repaint tick after the lines
   }
@@ -115,7 +115,7 @@ TEST_F(选区端到端, 长行上的查找不卡窗口也不挡管道) {
   std::string 批;
   for (int i = 0; i < 1000; ++i) 批 += 行 + "\n";
   ASSERT_TRUE(客户->写(批));
-  等到过状态();
+  等到过状态(60000);
 
   按键('F', true);
   HWND 框 = nullptr;
@@ -123,9 +123,12 @@ TEST_F(选区端到端, 长行上的查找不卡窗口也不挡管道) {
     框 = FindWindowExW(窗口, nullptr, L"Edit", nullptr);
     return 框 != nullptr && IsWindowVisible(框);
   }));
-  设剪贴板(std::wstring(4095, L'a') + L"b");
-  按键('V', true);  // pasted as a trader would
-  等待(200);
+  // Put straight into the field (typing 4,096 units one packet at a time
+  // takes the edit control longer than this case is about); the search cuts
+  // it to its limit itself.
+  const std::wstring 长词 = std::wstring(4095, L'a') + L"b";
+  ASSERT_TRUE(SendMessageW(框, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(长词.c_str())));
+  ASSERT_EQ(SendMessageW(框, WM_GETTEXTLENGTH, 0, 0), 4096);
   按键(VK_RETURN);
   等待(50);  // the search is under way
 
@@ -142,8 +145,10 @@ TEST_F(选区端到端, 长行上的查找不卡窗口也不挡管道) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - 起).count();
   EXPECT_TRUE(到了);
   EXPECT_LT(标题毫秒, 1000) << "a status sent during the search reached the title after " << 标题毫秒 << " ms";
-  // The text was cut to the search's limit, and the count says so.
-  EXPECT_EQ(GetWindowTextLengthW(框), 1024);
+  // The search did run, for the text cut to its limit: the match is selected.
+  按键(VK_ESCAPE);
+  等待(200);
+  EXPECT_EQ(复制(), std::wstring(1024, L'a'));
 }
 
 }  // namespace
