@@ -12,6 +12,7 @@
 
 #include "common/hex_digit.h"
 #include "common/text.h"
+#include "common/utf8_valid.h"
 
 namespace judgelog {
 namespace {
@@ -543,7 +544,21 @@ struct 消息解码器::内部 {
         放码点<要16>(cp, w8, w16);
         continue;
       }
+      // Three-byte characters (CJK) one after another, without going back to
+      // the block scan for each.
+      while (e - p >= 3) {
+        const auto b0 = static_cast<unsigned char>(p[0]);
+        const auto b1 = static_cast<unsigned char>(p[1]);
+        const auto b2 = static_cast<unsigned char>(p[2]);
+        if (b0 < 0xE1 || b0 > 0xEF || b0 == 0xED || (b1 & 0xC0) != 0x80 || (b2 & 0xC0) != 0x80) break;
+        w8[0] = p[0], w8[1] = p[1], w8[2] = p[2];
+        w8 += 3;
+        if constexpr (要16) *w16++ = static_cast<char16_t>((b0 & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F));
+        p += 3;
+      }
+      if (p >= e || static_cast<unsigned char>(*p) < 0x80) continue;
       // A byte from 0x80 on: one whole valid sequence, or U+FFFD for this byte.
+      const auto 首 = static_cast<unsigned char>(*p);
       const size_t len = 有效序列长(std::string_view(p, static_cast<size_t>(e - p)), 0);
       if (len == 0) {
         放码点<要16>(0xFFFD, w8, w16);
@@ -551,7 +566,7 @@ struct 消息解码器::内部 {
         continue;
       }
       static constexpr unsigned char 首位[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-      char32_t cp = c & 首位[len];
+      char32_t cp = 首 & 首位[len];
       for (size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(p[k]) & 0x3F);
       for (size_t k = 0; k < len; ++k) *w8++ = p[k];
       if constexpr (要16) {
@@ -564,6 +579,50 @@ struct 消息解码器::内部 {
       }
       p += len;
     }
+  }
+
+  // From q, the first quote, backslash or control character; 高 tells
+  // whether a byte from 0x80 on came before it.
+  const char* 找串特(const char* q, bool& 高) const {
+    unsigned 或 = 0;
+#if defined(__SSE2__)
+    const __m128i 最大控制 = _mm_set1_epi8(0x1F);
+    while (e - q >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+      const __m128i 特 =
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                       _mm_cmpeq_epi8(_mm_max_epu8(v, 最大控制), 最大控制));
+      const auto m = static_cast<uint32_t>(_mm_movemask_epi8(特));
+      const auto h = static_cast<uint32_t>(_mm_movemask_epi8(v));
+      if (m != 0) {
+        或 |= h & ((m & (0 - m)) - 1);  // the high bytes before the special one
+        高 = 或 != 0;
+        return q + std::countr_zero(m);
+      }
+      或 |= h;
+      q += 16;
+    }
+#endif
+    for (; q < e; ++q) {
+      const auto c = static_cast<unsigned char>(*q);
+      if (c == '"' || c == '\\' || c < 0x20) break;
+      或 |= c & 0x80;
+    }
+    高 = 或 != 0;
+    return q;
+  }
+
+  // The string at p (behind its opening quote) as it stands in the line,
+  // when it needs no decoding: no escape, and (unless 任意字节) valid UTF-8.
+  // False leaves p where it was, for the decoding reader.
+  bool 读原串(std::string_view& 出, bool 任意字节) {
+    bool 高 = false;
+    const char* q = 找串特(p, 高);
+    if (q >= e || *q != '"') return false;
+    出 = std::string_view(p, static_cast<size_t>(q - p));
+    if (高 && !任意字节 && 有效UTF8长(出) != 出.size()) return false;
+    p = q + 1;
+    return true;
   }
 
   // A string that is read to be looked at and dropped, or copied out: past
@@ -585,11 +644,11 @@ struct 消息解码器::内部 {
       case 去向::丢: {
         std::string_view t;
         待值 = 字段::无;
-        return 读暂串(t);
+        return 读原串(t, true) || 读暂串(t);
       }
       case 去向::文本: {
         std::string_view t;
-        if (!读暂串(t)) return false;
+        if (!读原串(t, false) && !读暂串(t)) return false;
         if (std::string* s = 文本位(待值)) s->assign(t.data(), t.size());
         待值 = 字段::无;
         return true;
@@ -632,8 +691,9 @@ struct 消息解码器::内部 {
         for (;;) {
           if (p >= e || *p != '"') return false;
           ++p;
+          // A key with bytes that are not UTF-8 matches no field, decoded or not.
           std::string_view k;
-          if (!读暂串(k)) return false;
+          if (!读原串(k, true) && !读暂串(k)) return false;
           键(k);
           跳空白();
           if (p >= e || *p != ':') return false;
