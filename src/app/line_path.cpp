@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/app_context.h"
 #include "app/handlers.h"
@@ -47,6 +48,11 @@ std::string_view 截到(std::string_view s, size_t n) {
 struct 行草稿 {
   std::string 合文;
   行构建器 构;
+  struct 段 {
+    std::u16string_view 码;
+    uint32_t 色;
+  };
+  std::vector<段> 段们;
 };
 
 // True when nobody but 行 holds the line, so that it may be written. The
@@ -84,6 +90,7 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
   thread_local 行草稿 草;
   草.合文.clear();
   草.构.清空();
+  草.段们.clear();
   const 入站消息& 消息 = 解码器.记录();
   const std::span<const 片段文域> 文们 = 解码器.片段文();
   size_t 余量 = 每行字节上限;
@@ -111,7 +118,21 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
     } else if (文.size() < 全文.size()) {
       码 = 码.substr(0, UTF16单位数(文));
     }
-    草.构.加片段(码, 解析色(消息.PianDuan[k].Se));
+    草.段们.push_back({码, 解析色(消息.PianDuan[k].Se)});
+  }
+  // Units that lie one after another in the decoder's buffer go into the
+  // line in one copy.
+  bool 码连续 = true;
+  for (size_t k = 1; k < 草.段们.size() && 码连续; ++k) {
+    const std::u16string_view a = 草.段们[k - 1].码, b = 草.段们[k].码;
+    码连续 = !a.empty() && !b.empty() && a.data() + a.size() == b.data();
+  }
+  if (码连续 && !草.段们.empty()) {
+    const std::u16string_view 首 = 草.段们.front().码, 末 = 草.段们.back().码;
+    草.构.加码(std::u16string_view(首.data(), static_cast<size_t>(末.data() + 末.size() - 首.data())));
+    for (const auto& d : 草.段们) 草.构.加段(static_cast<uint32_t>(d.码.size()), d.色);
+  } else {
+    for (const auto& d : 草.段们) 草.构.加片段(d.码, d.色);
   }
   const std::string_view 合文 = 连续 ? 解码器.文字节区(合长) : std::string_view(草.合文);
   // A line the ring let go earlier, now held by nobody else, is filled again:
