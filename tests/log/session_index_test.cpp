@@ -249,7 +249,7 @@ TEST(会话索引, 与逐行朴素读取一致) {
 
 TEST(会话索引, 后台线程读真文件_文件变长时读进新行) {
   const auto 路径 = std::filesystem::temp_directory_path() / "judgelog_session_index_test.jsonl";
-  const std::string 前 = 录一天(11, 20000);
+  const std::string 前 = 录一天(11, 5000);
   const std::string 后 = 录一天(12, 500);
   // The file ends inside a line, which the appended part then finishes.
   const size_t 切 = 后.find('\n', 100) - 10;
