@@ -245,6 +245,16 @@ bool 会话索引::打不开() const { return 打不开_.load(); }
 size_t 会话索引::行数() const { return 行数_.load(std::memory_order_acquire); }
 int64_t 会话索引::跳过数() const { return 跳过_.load() + (断尾_.load() ? 1 : 0); }
 
+size_t 会话索引::内存字节() const {
+  const size_t 块数 = (行数() + 块行数 - 1) / 块行数;
+  size_t 任务 = 0;
+  {
+    std::lock_guard 守(任务锁_);
+    for (const auto& t : 任务_) 任务 += sizeof t + t.任务id.capacity() + t.标题.capacity();
+  }
+  return 块数 * sizeof(块) + 块们_.capacity() * sizeof(块们_[0]) + 任务 + 上次类型_.capacity() * sizeof(int64_t);
+}
+
 std::vector<会话任务信息> 会话索引::任务表() const {
   std::lock_guard 守(任务锁_);
   return 任务_;

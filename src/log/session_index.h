@@ -62,11 +62,12 @@ class 会话索引 {
   void 请刷新();
 
   // Any thread, at any time.
-  double 进度() const;     // fraction of the mapped bytes read, 0 to 1
-  bool 读完() const;       // the file as mapped is indexed (it may grow later)
-  bool 打不开() const;     // the file could not be mapped
-  size_t 行数() const;     // lines indexed so far
-  int64_t 跳过数() const;  // lines skipped, the torn last line included
+  double 进度() const;      // fraction of the mapped bytes read, 0 to 1
+  bool 读完() const;        // the file as mapped is indexed (it may grow later)
+  bool 打不开() const;      // the file could not be mapped
+  size_t 行数() const;      // lines indexed so far
+  int64_t 跳过数() const;   // lines skipped, the torn last line included
+  size_t 内存字节() const;  // what the index holds beside the mapping
   std::vector<会话任务信息> 任务表() const;
 
   struct 行元 {
