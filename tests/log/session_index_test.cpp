@@ -120,6 +120,17 @@ void 写文件(const std::filesystem::path& p, const std::string& s, bool 追加
   out << s;
 }
 
+// The file mapped as the program maps it; the Windows mapping lives in the
+// Win32 layer (tested on its own), so there the file is read whole instead.
+std::shared_ptr<const 映射视图> 映射(const std::filesystem::path& p) {
+#ifdef _WIN32
+  if (!std::filesystem::exists(p)) return nullptr;
+  return 内存视图(读文件(p));
+#else
+  return 映射文件(p, nullptr);
+#endif
+}
+
 struct 收盘 : 记录盘 {
   std::string 全;
   bool 追加(const std::string&, std::string_view 字节) override {
@@ -254,7 +265,7 @@ TEST(会话索引, 后台线程读真文件_文件变长时读进新行) {
   // The file ends inside a line, which the appended part then finishes.
   const size_t 切 = 后.find('\n', 100) - 10;
   写文件(路径, 前 + 后.substr(0, 切));
-  会话索引 索引([路径] { return 映射文件(路径, nullptr); });
+  会话索引 索引([路径] { return 映射(路径); });
   索引.开始();
   while (!索引.读完()) std::this_thread::yield();
   对照(索引, 前 + 后.substr(0, 切), "前半");
@@ -267,7 +278,7 @@ TEST(会话索引, 后台线程读真文件_文件变长时读进新行) {
 }
 
 TEST(会话索引, 打不开的文件) {
-  会话索引 索引([] { return 映射文件("/nonexistent/judgelog.jsonl", nullptr); });
+  会话索引 索引([] { return 映射("/nonexistent/judgelog.jsonl"); });
   索引.索引到底();
   EXPECT_TRUE(索引.打不开());
   EXPECT_EQ(索引.行数(), 0u);

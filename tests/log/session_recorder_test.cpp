@@ -203,10 +203,12 @@ TEST(目录记录盘, 断了的末行先补换行_列出与删除) {
     const auto 列 = 盘.列出();
     ASSERT_EQ(列.size(), 1u);
     EXPECT_EQ(列[0].名, "2026-03-20.jsonl");
-    std::ifstream in(目录 / "2026-03-20.jsonl", std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    EXPECT_EQ(ss.str(), "{\"a\":1}\n{\"torn\n{\"b\":2}\n");
+    {
+      std::ifstream in(目录 / "2026-03-20.jsonl", std::ios::binary);
+      std::stringstream ss;
+      ss << in.rdbuf();
+      EXPECT_EQ(ss.str(), "{\"a\":1}\n{\"torn\n{\"b\":2}\n");
+    }
     盘.删除("2026-03-20.jsonl");
     EXPECT_TRUE(盘.列出().empty());
   }
