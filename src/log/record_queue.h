@@ -35,8 +35,10 @@ class 记录队列 {
   // At most 字节上限 bytes and 条上限 messages wait; more are counted lost.
   记录队列(size_t 字节上限, size_t 条上限);
 
-  // Pipe thread: false (and counted lost) when the queue is full.
-  bool 放(std::string_view 消息, int64_t 毫秒);
+  enum class 放果 { 放下, 放下且该取, 丢了 };
+  // Pipe thread: 丢了 (and counted lost) when the queue is full; 放下且该取
+  // once the queue holds a quarter of its bytes, so the writer comes early.
+  放果 放(std::string_view 消息, int64_t 毫秒);
   // Writer: everything queued, oldest first, in place of what 出 held (whose
   // storage the queue keeps for the next messages).
   void 取全部(记录批& 出);
@@ -47,6 +49,7 @@ class 记录队列 {
   const size_t 条上限_;
   std::mutex 锁_;
   记录批 待_;
+  bool 已催_ = false;
   std::atomic<int64_t> 丢弃_{0};
 };
 

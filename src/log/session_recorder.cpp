@@ -27,7 +27,12 @@ int64_t 墙钟毫秒() {
 
 void 会话记录器::收(std::string_view 消息, int64_t 毫秒) {
   if (开_.load(std::memory_order_relaxed) == 0) return;
-  队列_.放(消息, 毫秒);
+  if (队列_.放(消息, 毫秒) != 记录队列::放果::放下且该取) return;
+  {
+    std::lock_guard 守(停锁_);
+    催_ = true;
+  }
+  停信_.notify_one();
 }
 
 void 会话记录器::编码一条(std::string_view 文, int64_t 毫秒) {
@@ -105,7 +110,9 @@ void 会话记录器::启动() {
     int64_t 上次清理 = 0;
     std::unique_lock 守(停锁_);
     for (;;) {
-      const bool 停 = 停信_.wait_for(守, std::chrono::milliseconds(记录周期毫秒), [this] { return 停_; });
+      停信_.wait_for(守, std::chrono::milliseconds(记录周期毫秒), [this] { return 停_ || 催_; });
+      const bool 停 = 停_;
+      催_ = false;
       守.unlock();
       写一轮();
       const int64_t 现在 = 墙钟毫秒();

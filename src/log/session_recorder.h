@@ -18,9 +18,9 @@
 
 namespace judgelog {
 
-// What may wait for the writer: at the pipe's full speed about half a second
-// of messages, far more than one slow write takes.
-inline constexpr size_t 记录队列字节 = size_t{16} << 20;
+// What may wait for the writer: a quarter of it wakes the writer early, so
+// bursts are written in slices while the memory the queue can take stays small.
+inline constexpr size_t 记录队列字节 = size_t{4} << 20;
 inline constexpr size_t 记录队列条数 = 65536;
 // The writer's rhythm: what is queued reaches the disk, flushed, within this.
 inline constexpr int64_t 记录周期毫秒 = 200;
@@ -82,6 +82,7 @@ class 会话记录器 {
   std::mutex 停锁_;
   std::condition_variable 停信_;
   bool 停_ = false;
+  bool 催_ = false;
 };
 
 // Unix milliseconds now, from the wall clock.

@@ -150,6 +150,22 @@ TEST_F(记录夹具, 线程收尾时写完队列) {
   EXPECT_EQ(分行(盘.文件[当日文件()]).size(), 1u);
 }
 
+TEST(记录队列, 满了计丢_到四分之一时催一次_取走后再催) {
+  记录队列 q(100, 8);
+  using 果 = 记录队列::放果;
+  EXPECT_EQ(q.放("a", 1), 果::放下);
+  EXPECT_EQ(q.放("b", 2), 果::放下且该取);  // 2 of 8 messages
+  EXPECT_EQ(q.放("c", 3), 果::放下);
+  EXPECT_EQ(q.放(std::string(97, 'x'), 4), 果::丢了);  // bytes would pass 100
+  记录批 批;
+  q.取全部(批);
+  ASSERT_EQ(批.条.size(), 3u);
+  EXPECT_EQ(批.文(批.条[2]), "c");
+  EXPECT_EQ(批.条[2].毫秒, 3);
+  EXPECT_EQ(q.放(std::string(30, 'y'), 5), 果::放下且该取);  // 30 of 100 bytes
+  EXPECT_EQ(q.丢弃数(), 1);
+}
+
 TEST(记录轮换, 选出待删) {
   const int64_t 今日 = 日序(2026, 3, 20);
   struct 例 {
