@@ -156,7 +156,7 @@ TEST(记录队列, 满了计丢_到四分之一时催一次_取走后再催) {
   EXPECT_EQ(q.放("a", 1), 果::放下);
   EXPECT_EQ(q.放("b", 2), 果::放下且该取);  // 2 of 8 messages
   EXPECT_EQ(q.放("c", 3), 果::放下);
-  EXPECT_EQ(q.放(std::string(97, 'x'), 4), 果::丢了);  // bytes would pass 100
+  EXPECT_EQ(q.放(std::string(98, 'x'), 4), 果::丢了);  // bytes would pass 100
   记录批 批;
   q.取全部(批);
   ASSERT_EQ(批.条.size(), 3u);
