@@ -4,6 +4,7 @@
 #include <atomic>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace judgelog {
@@ -49,9 +50,18 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
-// Window options the log menu switches: UI thread only, not remembered.
+// The user's choices that belong to the window: UI thread only. They are
+// remembered between runs (the settings file lists each one it keeps).
 struct 窗口选项 {
   bool 置顶 = false;
+  std::string 上次保存目录;  // UTF-8; empty: the Save As dialog picks its own
+
+  // Called on the UI thread after the user may have changed a remembered
+  // choice (a menu command, a save); empty in tests and before start-up sets it.
+  std::function<void()> 选择已变;
+  void 通知选择已变() const {
+    if (选择已变) 选择已变();
+  }
 };
 
 }  // namespace judgelog
