@@ -9,6 +9,7 @@
 
 #include "app/settings_win.h"
 #include "support/viewer_harness_win.h"
+#include "ui/layout/window_placement.h"
 
 namespace judgelog::e2e {
 namespace {
@@ -36,7 +37,7 @@ bool 含行(const std::string& 文, const std::string& 行) { return 文.find(�
 
 bool 置顶(HWND 窗口) { return (GetWindowLongPtrW(窗口, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
-RECT 窗口框(HWND 窗口) {
+RECT 外框(HWND 窗口) {
   RECT 框{};
   GetWindowRect(窗口, &框);
   return 框;
@@ -77,14 +78,14 @@ TEST_F(设置端到端, 选择与窗口框在重启后还在) {
 
   // Where the trader put it (a drag moves it the same way).
   ASSERT_TRUE(SetWindowPos(v->窗口(), nullptr, 100, 120, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE));
-  const RECT 放处 = 窗口框(v->窗口());
+  const RECT 放处 = 外框(v->窗口());
   关掉(v);
   EXPECT_TRUE(含行(读设置文件(), "window=100,120,800,600")) << 读设置文件();
 
   v = 查看器::启动();
   ASSERT_NE(v, nullptr);
   EXPECT_TRUE(置顶(v->窗口()));
-  EXPECT_TRUE(同框(窗口框(v->窗口()), 放处));
+  EXPECT_TRUE(同框(外框(v->窗口()), 放处));
   关掉(v);
   // The exit writes what the viewer runs with: had it not taken them up, the
   // defaults would stand here now.
@@ -102,8 +103,9 @@ TEST_F(设置端到端, 损坏的文件以默认值启动且留下未知键) {
   EXPECT_FALSE(置顶(v->窗口()));
   RECT 工作区{};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0));
-  const RECT 框 = 窗口框(v->窗口());
-  EXPECT_EQ(框.right, 工作区.right - 24) << "opened at the top right as without a file";
+  const 窗口框 默认 = 开窗框(矩形{工作区.left, 工作区.top, 工作区.right, 工作区.bottom}, GetDpiForWindow(v->窗口()));
+  EXPECT_TRUE(同框(外框(v->窗口()), RECT{默认.x, 默认.y, 默认.x + 默认.宽, 默认.y + 默认.高}))
+      << "opened at the top right as without a file";
   auto 客户 = 管道客户::连接();
   ASSERT_NE(客户, nullptr) << "the pipe does not answer";
   关掉(v);
@@ -120,7 +122,7 @@ TEST_F(设置端到端, 不在任何屏上的窗口框落到主工作区) {
   ASSERT_NE(v, nullptr);
   RECT 工作区{};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0));
-  const RECT 框 = 窗口框(v->窗口());
+  const RECT 框 = 外框(v->窗口());
   EXPECT_TRUE(同框(框, RECT{工作区.left, 工作区.top, 工作区.left + 800, 工作区.top + 600}))
       << 框.left << "," << 框.top << " " << 框.right << "," << 框.bottom;
   v.reset();
