@@ -187,7 +187,7 @@ std::vector<行情条案例> 行情条案例表() {
            MT5件,
            {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 买}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 卖}},
            {{隔, 分}, {"开仓 ", 签}, {"7.2500", 亮}, {" 空", 名}}})},
-      // Paused: the prices stay, grey at once with their age (fresh or not), and the note says why.
+      // Paused: the note comes first, and the prices stay, grey at once with their age (fresh or not).
       {"paused_with_quotes_greys_fresh_prices_with_their_age",
        改(双腿快照(),
           [](行情快照& s) {
@@ -198,6 +198,8 @@ std::vector<行情条案例> 行情条案例表() {
           }),
        开仓("多", true, 1.5),
        接({{{"BTCUSDT", 亮},
+            {隔, 分},
+            {"行情：已暂停刷新", 暗},
             {隔, 分},
             {"币安 ", 名},
             {"买", 暗},
@@ -215,8 +217,7 @@ std::vector<行情条案例> 行情条案例表() {
             {"65020.60", 暗},
             {" 0秒前", 暗}},
            {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 暗}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 暗}},
-           {{隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}},
-           {{隔, 分}, {"行情：已暂停刷新", 暗}}}),
+           {{隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}}}),
        样本现在},
       {"paused_without_quotes_shows_the_pause_for_the_note",
        改(读失败, [](行情快照& s) { s.已暂停 = true; }),
