@@ -26,10 +26,14 @@ std::string 小写(std::string s) {
 }  // namespace
 
 bool 极简缓存::确保连接() {
+  上次失败_ = 连接失败::无;
   if (连接_) return true;
   std::string 错误;
   Tcp连接 c = Tcp连接::连接(地址, 连接限时, 错误);
-  if (!c.已打开()) return false;
+  if (!c.已打开()) {
+    上次失败_ = 连接失败::不可达;
+    return false;
+  }
   连接_ = std::make_unique<连接源>(std::move(c));
   读取器_ = std::make_unique<缓冲读取器>(*连接_);
   if (密码.empty()) return true;
@@ -41,6 +45,9 @@ bool 极简缓存::确保连接() {
   if (文.find("no password") != std::string::npos || 文.find("without any password") != std::string::npos) {
     if (连接_) return true;
   }
+  // An error reply leaves the connection open: the server read the password
+  // and refused it. A transport failure has closed it already.
+  上次失败_ = 连接_ ? 连接失败::拒绝密码 : 连接失败::不可达;
   关闭();
   return false;
 }

@@ -4,6 +4,7 @@
 // pipelining, pooling or reconnecting of its own. Used by the quote poller
 // thread alone, so nothing in it is locked.
 #include <chrono>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -21,6 +22,10 @@ inline constexpr std::chrono::milliseconds 读限时{1500};  // one deadline for
 
 inline constexpr const char* 缓存未连接文本 = "缓存未连接";
 
+// Why 确保连接 gave false: no connection could be made or kept, or the server
+// answered the password with a refusal.
+enum class 连接失败 : uint8_t { 无, 不可达, 拒绝密码 };
+
 class 极简缓存 {
  public:
   极简缓存();
@@ -29,7 +34,9 @@ class 极简缓存 {
   极简缓存& operator=(const 极简缓存&) = delete;
 
   // True when a connection is held on return. The only place that connects.
+  // On false, 上次失败 says why.
   bool 确保连接();
+  连接失败 上次失败() const { return 上次失败_; }
   回复结果 命令(std::span<const std::string_view> 参数);
   回复结果 命令(std::initializer_list<std::string_view> 参数) {
     return 命令(std::span<const std::string_view>(参数.begin(), 参数.size()));
@@ -47,6 +54,7 @@ class 极简缓存 {
   class 连接源;
   std::unique_ptr<连接源> 连接_;
   std::unique_ptr<缓冲读取器> 读取器_;
+  连接失败 上次失败_ = 连接失败::无;
 };
 
 }  // namespace judgelog

@@ -6,6 +6,7 @@
 
 #include "common/number_format.h"
 #include "common/text.h"
+#include "quote/price_digits.h"
 
 namespace judgelog {
 
@@ -99,6 +100,8 @@ bool 读一键(极简缓存& 客户端, const std::string& 键, const std::strin
   腿行情 腿;
   腿.买价 = 取数(成员(文档, "买价"));
   腿.卖价 = 取数(成员(文档, "卖价"));
+  腿.买价位数 = 记录小数位数(修剪(文本值(成员(文档, "买价"))));
+  腿.卖价位数 = 记录小数位数(修剪(文本值(成员(文档, "卖价"))));
   if (!(腿.买价 > 0) && !(腿.卖价 > 0)) return true;
   const auto 时 = 解析报价时刻(成员(文档, "更新时间"));
   腿.报价时刻 = 时 ? *时 : std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());

@@ -77,7 +77,8 @@ void 刷新一次行情(行情共享& 共享, 极简缓存& 客户端, 键缓存
     缓存 = {};
   }
   if (!客户端.确保连接()) {
-    共享.置行情(状态快照(目标.品种, "行情：缓存未连接 " + 目标.地址));
+    共享.置行情(状态快照(目标.品种, 客户端.上次失败() == 连接失败::拒绝密码 ? std::string(缓存拒绝密码说明)
+                                                                            : 缓存未连接说明 + 目标.地址));
     return;
   }
   const auto 现在 = std::chrono::steady_clock::now();
@@ -85,7 +86,8 @@ void 刷新一次行情(行情共享& 共享, 极简缓存& 客户端, 键缓存
     扫描结果 扫 = 扫行情键(客户端);
     if (扫.出错) {
       客户端.关闭();
-      共享.置行情(状态快照(目标.品种, "行情：缓存读取失败"));
+      // A server that wants a password we did not send refuses every command.
+      共享.置行情(状态快照(目标.品种, 扫.错误.starts_with("NOAUTH") ? 缓存拒绝密码说明 : "行情：缓存读取失败"));
       return;
     }
     缓存.键 = std::move(扫.键);
@@ -116,8 +118,13 @@ void 轮询一轮(行情共享& 共享, 轮询控制& 控制, 重绘请求器& �
   const int32_t 间隔 = 控制.间隔毫秒.load();
   const auto 起 = std::chrono::steady_clock::now();
   try {
-    // Paused: keep the rhythm and the connection, leave the cache alone.
-    if (控制.暂停.load() == 0) 刷新一次行情(共享, 客户端, 缓存);
+    // Paused: keep the rhythm and the connection, leave the cache alone, and
+    // show that what is on screen no longer moves.
+    if (控制.暂停.load() == 0) {
+      刷新一次行情(共享, 客户端, 缓存);
+    } else {
+      共享.设暂停显示(true);
+    }
     // A new snapshot asked for its own repaint when it changed what is shown;
     // the age of a stale leg changes with time alone.
     const 时刻 现在 = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());

@@ -22,6 +22,9 @@ class 行情共享 {
   行情目标 取行情目标();
   void 置行情(const 行情快照& s);
   行情快照 取快照();
+  // Marks the current snapshot as paused (or not), asking for a repaint when
+  // that changes it; the next stored snapshot replaces the mark.
+  void 设暂停显示(bool 已暂停);
   void 设任务开仓(const std::string& 方向, bool 有开仓价差, double 开仓价差);
   任务开仓 取任务开仓();
 

@@ -27,6 +27,8 @@ struct 腿行情 {
   bool 有价 = false;
   bool 有报价时刻 = false;  // the record carried a readable quote time
   时刻 变化时刻{};          // when the poller last saw the record's content change
+  int 买价位数 = 0;         // digits after the point in the record's own bid text
+  int 卖价位数 = 0;         // and in its ask text
 };
 
 struct 行情快照 {
@@ -38,6 +40,7 @@ struct 行情快照 {
   bool 有价差 = false;
   bool 有价 = false;
   std::string 说明;
+  bool 已暂停 = false;  // refresh paused by the user: what is shown is kept, and aged
 };
 
 struct 任务开仓 {
@@ -47,5 +50,8 @@ struct 任务开仓 {
 };
 
 inline constexpr const char* 等待任务说明 = "行情：等待任务…";
+inline constexpr const char* 缓存未连接说明 = "行情：缓存未连接 ";  // followed by the address
+inline constexpr const char* 缓存拒绝密码说明 = "行情：缓存拒绝密码";
+inline constexpr const char* 已暂停刷新说明 = "行情：已暂停刷新";
 
 }  // namespace judgelog

@@ -6,12 +6,18 @@
 #include <string>
 
 #include "quote/quote_types.h"
+#include "quote/staleness.h"
 
 namespace judgelog {
 
-// Whether the bar shows the same values for both snapshots. Times are left
-// out: they show only through staleness, which 陈旧重绘闸 follows.
+// Whether the bar shows the same values and pause state for both snapshots.
+// Times are left out: they show only through staleness, which 陈旧重绘闸
+// follows.
 bool 显示相同(const 行情快照& a, const 行情快照& b);
+
+// A leg's staleness as the bar shows it: while the refresh is paused every
+// leg is shown grey with its age.
+新鲜度 显示新鲜度(const 腿行情& 腿, bool 已暂停, 时刻 现在);
 
 struct 陈旧显示 {
   bool 币安陈旧 = false;

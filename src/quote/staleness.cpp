@@ -1,5 +1,6 @@
 #include "quote/staleness.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace judgelog {
@@ -28,17 +29,27 @@ void 记一腿(腿记录记忆& 记, 腿行情& 腿, 时刻 现在) {
   腿.变化时刻 = 记.变化时刻;
 }
 
+// With a quote time the age runs from it; without one, or with one ahead of
+// now, from the last change.
+时刻::duration 龄(std::optional<时刻> 报价时刻, 时刻 最后变化, 时刻 现在) {
+  return 饱和差(现在, 报价时刻 && *报价时刻 <= 现在 ? *报价时刻 : 最后变化);
+}
+
 }  // namespace
 
 新鲜度 判新鲜度(std::optional<时刻> 报价时刻, 时刻 最后变化, 时刻 现在) {
-  const 时刻 起 = 报价时刻 && *报价时刻 <= 现在 ? *报价时刻 : 最后变化;
-  const auto 龄 = 饱和差(现在, 起);
-  if (龄 <= 陈旧界限) return {};
-  return {true, 整秒(龄)};
+  const auto d = 龄(报价时刻, 最后变化, 现在);
+  if (d <= 陈旧界限) return {};
+  return {true, 整秒(d)};
 }
 
 新鲜度 判新鲜度(const 腿行情& 腿, 时刻 现在) {
   return 判新鲜度(腿.有报价时刻 ? std::optional<时刻>(腿.报价时刻) : std::nullopt, 腿.变化时刻, 现在);
+}
+
+新鲜度 判暂停新鲜度(const 腿行情& 腿, 时刻 现在) {
+  const auto d = 龄(腿.有报价时刻 ? std::optional<时刻>(腿.报价时刻) : std::nullopt, 腿.变化时刻, 现在);
+  return {true, std::max<int64_t>(整秒(d), 0)};
 }
 
 std::string 龄文(int64_t 秒) {

@@ -25,6 +25,9 @@ struct 新鲜度 {
 // ends.
 新鲜度 判新鲜度(std::optional<时刻> 报价时刻, 时刻 最后变化, 时刻 现在);
 新鲜度 判新鲜度(const 腿行情& 腿, 时刻 现在);
+// While the refresh is paused nothing new can arrive: every leg counts as
+// stale, with its age as above (never below 0).
+新鲜度 判暂停新鲜度(const 腿行情& 腿, 时刻 现在);
 
 // "12秒前" below a minute, "3分前" from 60 s on.
 std::string 龄文(int64_t 秒);

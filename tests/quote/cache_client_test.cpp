@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -97,6 +98,7 @@ struct AUTH案例 {
   const char* 名称;
   const char* 错误;
   bool 连上;
+  连接失败 失败 = 连接失败::无;
 };
 
 class AUTH错误表 : public ::testing::TestWithParam<AUTH案例> {};
@@ -107,6 +109,7 @@ TEST_P(AUTH错误表, 只容忍两种无密码错误) {
              "abcdefg");
   EXPECT_EQ(t.客户端.确保连接(), 例.连上);
   EXPECT_EQ(t.客户端.已连接(), 例.连上);
+  EXPECT_EQ(t.客户端.上次失败(), 例.失败) << "any refusal the server answers is a refused password";
   if (例.连上) {
     EXPECT_EQ(描述(t.客户端.命令({"PING"}).值), "\"PONG\"");
   } else {
@@ -122,15 +125,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "Are you sure your configuration is correct?",
                                true},
                       AUTH案例{"letter_case_ignored", "ERR NO PASSWORD here", true},
-                      AUTH案例{"wrong_password", "WRONGPASS invalid username-password pair or user is disabled.",
-                               false},
-                      AUTH案例{"other_error", "ERR something else", false}),
+                      AUTH案例{"wrong_password", "WRONGPASS invalid username-password pair or user is disabled.", false,
+                               连接失败::拒绝密码},
+                      AUTH案例{"old_server_invalid_password", "ERR invalid password", false, 连接失败::拒绝密码},
+                      AUTH案例{"other_error", "ERR something else", false, 连接失败::拒绝密码}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(极简缓存, AUTH无回答时超时断开) {
   脚本客户 t([](const std::vector<std::string>&) { return 应答::沉默(); }, "abcdefg");
   EXPECT_FALSE(t.客户端.确保连接());
   EXPECT_FALSE(t.客户端.已连接());
+  EXPECT_EQ(t.客户端.上次失败(), 连接失败::不可达) << "no answer says nothing of the password";
+}
+
+TEST(极简缓存, AUTH时断开算不可达且下次成功清除失败) {
+  std::atomic<bool> 断{true};
+  脚本客户 t([&](const std::vector<std::string>& c) { return 断.load() ? 应答::断() : 回声(c); }, "abcdefg");
+  EXPECT_FALSE(t.客户端.确保连接());
+  EXPECT_EQ(t.客户端.上次失败(), 连接失败::不可达);
+  断 = false;
+  EXPECT_TRUE(t.客户端.确保连接());
+  EXPECT_EQ(t.客户端.上次失败(), 连接失败::无);
 }
 
 struct 带内错误案例 {
@@ -248,6 +263,7 @@ TEST(极简缓存连接, 端口无人监听时确保连接为假) {
   c.地址 = "127.0.0.1:" + std::to_string(端口);
   EXPECT_FALSE(c.确保连接());
   EXPECT_FALSE(c.已连接());
+  EXPECT_EQ(c.上次失败(), 连接失败::不可达);
 }
 
 TEST(极简缓存连接, 地址无效时确保连接为假) {

@@ -159,6 +159,18 @@ TEST_F(双腿夹具, 两腿都读到且量按数字或文本) {
   EXPECT_EQ(s.说明, "");
 }
 
+// The digits a record writes its prices with are kept for the bar, whether
+// the price is a text or a number (whose shortest text drops trailing zeros).
+TEST_F(双腿夹具, 记下记录价格的小数位数) {
+  缓存.放("Stravik:行情:币安:BTCUSDT", "string", R"({"品种":"BTCUSDT","买价":"1.234560","卖价":1.23457})");
+  缓存.放("Stravik:行情:MT5:BTCUSDT", "string", R"({"品种":"BTCUSDT","买价":2.50,"卖价":"3"})");
+  const 行情快照 s = 查({"Stravik:行情:币安:BTCUSDT", "Stravik:行情:MT5:BTCUSDT"});
+  EXPECT_EQ(s.币安.买价位数, 6);
+  EXPECT_EQ(s.币安.卖价位数, 5);
+  EXPECT_EQ(s.MT5.买价位数, 1);
+  EXPECT_EQ(s.MT5.卖价位数, 0);
+}
+
 TEST_F(双腿夹具, 类型决定读法) {
   缓存.放("Stravik:行情:币安:A", "ReJSON-RL", 记录("BTCUSDT", 1, 2));
   缓存.放("Stravik:行情:MT5:B", "rejson-rl", 记录("BTCUSDT", 3, 4));

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <new>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -57,19 +58,46 @@ TEST_F(轮询夹具, 无品种时等待任务且不碰缓存) {
   EXPECT_EQ(服务器.连接次数(), 0);
 }
 
-TEST_F(轮询夹具, AUTH被拒时显示未连接与地址且每轮重试) {
-  缓存.特例 = [](const std::vector<std::string>& c, 应答& a) {
-    if (c[0] != "AUTH") return false;
-    a = 应答::回(错("WRONGPASS invalid username-password pair"));
+// How the cache fails decides the note; every failing cycle tries again on a
+// new connection.
+struct 缓存状态案例 {
+  const char* 名称;
+  friend void PrintTo(const 缓存状态案例& 例, std::ostream* os) { *os << 例.名称; }
+  const char* 命令;  // the command the server answers with 应答
+  应答 答;
+  bool 带地址;  // the note is followed by the cache's address
+  const char* 说明;
+};
+
+class 缓存状态说明 : public 轮询夹具, public ::testing::WithParamInterface<缓存状态案例> {};
+
+TEST_P(缓存状态说明, 说明随真实状态且每轮重试) {
+  缓存.特例 = [例 = GetParam()](const std::vector<std::string>& c, 应答& a) {
+    if (c[0] != 例.命令) return false;
+    a = 例.答;
     return true;
   };
   指向("BTCUSDT", 服务器.地址());
-  EXPECT_EQ(刷新().说明, "行情：缓存未连接 " + 服务器.地址());
-  EXPECT_EQ(共享.取快照().品种, "BTCUSDT");
+  const 行情快照 s = 刷新();
+  EXPECT_EQ(s.说明, std::string(GetParam().说明) + (GetParam().带地址 ? 服务器.地址() : ""));
+  EXPECT_EQ(s.品种, "BTCUSDT");
+  EXPECT_FALSE(s.有价);
   刷新();
   EXPECT_EQ(服务器.连接次数(), 2);
-  EXPECT_EQ(服务器.命令数("SCAN"), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    案例, 缓存状态说明,
+    ::testing::Values(缓存状态案例{"wrong_password", "AUTH", 应答::回(错("WRONGPASS invalid username-password pair")),
+                                   false, "行情：缓存拒绝密码"},
+                      缓存状态案例{"old_server_invalid_password", "AUTH", 应答::回(错("ERR invalid password")), false,
+                                   "行情：缓存拒绝密码"},
+                      缓存状态案例{"closed_while_authenticating", "AUTH", 应答::断(), true, "行情：缓存未连接 "},
+                      缓存状态案例{"password_required_but_none_accepted", "SCAN",
+                                   应答::回(错("NOAUTH Authentication required.")), false, "行情：缓存拒绝密码"},
+                      缓存状态案例{"scan_failing_otherwise", "SCAN", 应答::回(错("ERR scan refused")), false,
+                                   "行情：缓存读取失败"}),
+    [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST_F(轮询夹具, 默认地址无服务器时显示默认地址) {
   {
@@ -334,9 +362,40 @@ TEST_F(轮询夹具, 暂停时不碰缓存且只在显示变了时请求重绘) 
     轮询一轮(共享, 控制, 重绘, 客户端, 键);
     重绘.清待绘();
   }
-  EXPECT_EQ(信使.重绘数.load(), 1) << "the first round shows the state; nothing changes after it";
+  EXPECT_EQ(信使.重绘数.load(), 1) << "the first round shows the pause; nothing changes after it";
   EXPECT_EQ(服务器.连接次数(), 0);
   EXPECT_EQ(共享.取快照().说明, 前.说明);
+  EXPECT_TRUE(共享.取快照().已暂停);
+}
+
+// Paused with quotes: the prices stay and are marked paused at once, and the
+// mark goes with the first refresh after the pause ends.
+TEST_F(轮询夹具, 暂停保留报价标为暂停恢复后去掉) {
+  缓存.放("Stravik:行情:币安:BTCUSDT", "string", 记录("BTCUSDT", 100, 101));
+  缓存.放("Stravik:行情:MT5:BTCUSDT", "string", 记录("BTCUSDT", 103, 104));
+  轮询控制 控制;
+  控制.间隔毫秒.store(10);
+  指向("BTCUSDT", 服务器.地址());
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  重绘.清待绘();
+  ASSERT_TRUE(共享.取快照().有价);
+  const int 前 = 信使.重绘数.load();
+
+  控制.暂停.store(1);
+  服务器.清记录();
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  重绘.清待绘();
+  const 行情快照 停 = 共享.取快照();
+  EXPECT_TRUE(停.已暂停);
+  EXPECT_TRUE(停.有价);
+  EXPECT_EQ(停.MT5.卖价, 104);
+  EXPECT_EQ(信使.重绘数.load(), 前 + 1);
+  EXPECT_TRUE(服务器.命令记录().empty());
+
+  控制.暂停.store(0);
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  EXPECT_FALSE(共享.取快照().已暂停);
+  EXPECT_EQ(信使.重绘数.load(), 前 + 2);
 }
 
 // Two legs whose records do not change: the first round shows them, the

@@ -165,6 +165,18 @@ class 置行情表 : public 共享夹具, public ::testing::WithParamInterface<�
   return s;
 }
 
+行情快照 有价快照新位数() {
+  行情快照 s = 有价快照();
+  s.币安.买价位数 = 6;  // the record now writes more digits: the text changes
+  return s;
+}
+
+行情快照 有价快照已暂停() {
+  行情快照 s = 有价快照();
+  s.已暂停 = true;
+  return s;
+}
+
 行情快照 有价快照新价差() {
   行情快照 s = 有价快照();
   s.有价差 = true;
@@ -196,6 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
                       置行情案例{"same_quote_newer_times", 有价快照, 有价快照新时刻, 1},
                       置行情案例{"quote_other_volume", 有价快照, 有价快照新卖量, 2},
                       置行情案例{"quote_spread_appears", 有价快照, 有价快照新价差, 2},
+                      置行情案例{"quote_record_digits_change", 有价快照, 有价快照新位数, 2},
+                      置行情案例{"paused_quote_refreshed", 有价快照已暂停, 有价快照, 2},
                       置行情案例{"status_then_other_status", [] { return 状态("BTC", "行情：缓存读取失败"); },
                                  [] { return 状态("BTC", "行情：等待 BTC 报价…"); }, 2},
                       置行情案例{"status_same_text_other_symbol", [] { return 状态("BTC", "x"); },
@@ -203,6 +217,18 @@ INSTANTIATE_TEST_SUITE_P(
                       置行情案例{"quote_then_status", 有价快照, [] { return 状态("BTCUSDT", "行情：缓存读取失败"); },
                                  2}),
     [](const auto& 例) { return std::string(例.param.名称); });
+
+TEST_F(共享夹具, 暂停标记只在变化时重绘且留着报价) {
+  共享.置行情(有价快照());
+  重绘.清待绘();
+  共享.设暂停显示(true);
+  重绘.清待绘();
+  共享.设暂停显示(true);
+  EXPECT_EQ(信使.重绘数.load(), 2) << "the store and the mark; marking again changes nothing";
+  const 行情快照 s = 共享.取快照();
+  EXPECT_TRUE(s.已暂停);
+  EXPECT_EQ(s.币安.买价, 1);
+}
 
 TEST_F(共享夹具, 初始状态再存一遍不重绘) {
   共享.置行情(状态("", "行情：等待任务…"));

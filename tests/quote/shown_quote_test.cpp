@@ -34,6 +34,25 @@ TEST(陈旧显示, 只有陈旧的腿带龄文) {
   EXPECT_EQ(取陈旧显示(状态, 报价时 + 1h), 陈旧显示{}) << "a status text shows no legs";
 }
 
+// Paused, both legs show their age however fresh, and the age moves on once
+// a second; a status text shows no legs even then.
+TEST(陈旧显示, 暂停时两腿都带龄文) {
+  行情快照 s = 两腿();
+  s.已暂停 = true;
+  const 陈旧显示 d = 取陈旧显示(s, 报价时 + 56500ms);
+  EXPECT_TRUE(d.币安陈旧);
+  EXPECT_EQ(d.币安龄, "56秒前");
+  EXPECT_TRUE(d.MT5陈旧);
+  EXPECT_EQ(d.MT5龄, "1秒前");
+  EXPECT_EQ(取陈旧显示(s, 报价时 + 55s).MT5龄, "0秒前") << "changed just now";
+  陈旧重绘闸 闸;
+  int 次 = 0;
+  for (auto t = 报价时 + 56s; t < 报价时 + 58s; t += 50ms) 次 += 闸.变了(s, t) ? 1 : 0;
+  EXPECT_EQ(次, 2);
+  s.有价 = false;
+  EXPECT_EQ(取陈旧显示(s, 报价时 + 56s), 陈旧显示{});
+}
+
 // Polled every 50 ms for 60 s: the first look shows the state; after it only
 // a leg turning stale and each new age text ask for a repaint.
 TEST(陈旧重绘闸, 陈旧时每秒至多一次且新鲜时不重绘) {
@@ -68,6 +87,9 @@ TEST(显示相同, 只比显示的值不比时刻) {
   EXPECT_TRUE(显示相同(c, d));
   d.说明 = "y";
   EXPECT_FALSE(显示相同(c, d));
+  行情快照 停 = c;
+  停.已暂停 = true;
+  EXPECT_FALSE(显示相同(c, 停)) << "the pause shows, with or without quotes";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -166,18 +167,83 @@ std::vector<行情条案例> 行情条案例表() {
            MT5件,
            {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 买}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 卖}}}),
        样本现在},
-      {"open_spread_with_direction",
+      // The opening spread comes after everything else, so nothing moves when it comes or goes.
+      {"open_spread_with_direction_after_the_note",
        读失败,
        开仓("多", true, 1.5),
-       {{"BTCUSDT", 亮}, {隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+       {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}, {隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}}},
       {"open_spread_without_direction",
        读失败,
        开仓("", true, -0.25),
-       {{"BTCUSDT", 亮}, {隔, 分}, {"开仓 ", 签}, {"-0.2500", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+       {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}, {隔, 分}, {"开仓 ", 签}, {"-0.2500", 亮}}},
       {"open_spread_absent_whatever_its_value",
        读失败,
        开仓("多", false, 1.5),
        {{"BTCUSDT", 亮}, {隔, 分}, {"行情：缓存读取失败", 暗}}},
+      {"open_spread_after_the_legs_and_spreads", 双腿快照(), 开仓("空", true, 7.25),
+       接({{{"BTCUSDT", 亮}, {隔, 分}},
+           币安件,
+           {{隔, 分}},
+           MT5件,
+           {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 买}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 卖}},
+           {{隔, 分}, {"开仓 ", 签}, {"7.2500", 亮}, {" 空", 名}}})},
+      // Paused: the note comes first, and the prices stay, grey at once with their age (fresh or not).
+      {"paused_with_quotes_greys_fresh_prices_with_their_age",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.已暂停 = true;
+            s.币安.有报价时刻 = s.MT5.有报价时刻 = true;
+            s.币安.报价时刻 = 样本现在 - 3s;
+            s.MT5.报价时刻 = 样本现在;
+          }),
+       开仓("多", true, 1.5),
+       接({{{"BTCUSDT", 亮},
+            {隔, 分},
+            {"行情：已暂停刷新", 暗},
+            {隔, 分},
+            {"币安 ", 名},
+            {"买", 暗},
+            {"65012.50 ", 暗},
+            {"卖", 暗},
+            {"65013.10", 暗},
+            {" 量", 量},
+            {"1.23/2500.2", 量},
+            {" 3秒前", 暗},
+            {隔, 分},
+            {"MT5 ", 名},
+            {"买", 暗},
+            {"65020.10 ", 暗},
+            {"卖", 暗},
+            {"65020.60", 暗},
+            {" 0秒前", 暗}},
+           {{隔, 分}, {"B多A空 ", 签}, {"+7.00", 暗}, {隔, 分}, {"A多B空 ", 签}, {"-7.60", 暗}},
+           {{隔, 分}, {"开仓 ", 签}, {"1.5000", 亮}, {" 多", 名}}}),
+       样本现在},
+      {"paused_without_quotes_shows_the_pause_for_the_note",
+       改(读失败, [](行情快照& s) { s.已暂停 = true; }),
+       开仓("", false, 0),
+       {{"BTCUSDT", 亮}, {隔, 分}, {"行情：已暂停刷新", 暗}}},
+      // Bid and ask that the leg's fixed digits would show alike get more.
+      {"close_bid_and_ask_keep_their_difference",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.MT5 = 有价腿("MT5", 1.23451, 1.23454);
+            s.有价差 = false;
+          }),
+       开仓("", false, 0),
+       接({{{"BTCUSDT", 亮}, {隔, 分}},
+           币安件,
+           {{隔, 分}, {"MT5 ", 名}, {"买", 买}, {"1.23451 ", 买}, {"卖", 卖}, {"1.23454", 卖}}})},
+      {"record_digits_kept",
+       改(双腿快照(),
+          [](行情快照& s) {
+            s.MT5.买价位数 = 3;
+            s.有价差 = false;
+          }),
+       开仓("", false, 0),
+       接({{{"BTCUSDT", 亮}, {隔, 分}},
+           币安件,
+           {{隔, 分}, {"MT5 ", 名}, {"买", 买}, {"65020.100 ", 买}, {"卖", 卖}, {"65020.60", 卖}}})},
       {"symbol_with_zero_byte_not_drawn_separator_kept",
        改(读失败, [](行情快照& s) { s.品种 = std::string("BT\0C", 4); }),
        开仓("", false, 0),
@@ -224,8 +290,21 @@ TEST_F(行情条共享, 读共享快照与开仓) {
   画行情条(面, 应用.行情, 布局{}, 960);
   const auto 块们 = test::读文块(面, 4);
   ASSERT_GE(块们.size(), 5u);
-  EXPECT_EQ(块们[2], (文块{108, "开仓 ", 签}));
-  EXPECT_EQ(块们.back().文, "-7.60");
+  EXPECT_EQ(块们[2], (文块{108, "币安 ", 名})) << "the legs start where they would without an opening spread";
+  EXPECT_EQ(块们.back().文, " 多");
+}
+
+// The legs and spreads keep their places whether an opening spread is shown
+// or not; only pieces after them are added.
+TEST(行情条开仓, 开仓出现或消失时两腿与价差不移位) {
+  test::定宽测量器 测(10);
+  记录面 无(&测), 有(&测);
+  画行情条(无, 双腿快照(), 开仓("", false, 0), 布局{}, 960, 时刻{});
+  画行情条(有, 双腿快照(), 开仓("多", true, 123.4567), 布局{}, 960, 时刻{});
+  const auto 无块 = test::读文块(无, 4);
+  const auto 有块 = test::读文块(有, 4);
+  ASSERT_GT(有块.size(), 无块.size());
+  EXPECT_TRUE(std::equal(无块.begin(), 无块.end(), 有块.begin()));
 }
 
 TEST(画段, 空文与含零字节的文不画且x不动) {

@@ -4,10 +4,11 @@
 
 #include "common/number_format.h"
 #include "common/text.h"
+#include "quote/price_digits.h"
 #include "quote/quote_shared.h"
+#include "quote/shown_quote.h"
 #include "quote/staleness.h"
 #include "ui/layout/layout.h"
-#include "ui/paint/toolbar.h"
 
 namespace judgelog {
 namespace {
@@ -24,7 +25,7 @@ constexpr std::string_view 分隔 = " │ ";
 
 }  // namespace
 
-std::string 价位文(double v) { return 定点文(v, v < 10 ? 4 : v < 100 ? 3 : 2); }
+std::string 价位文(double v) { return 定点文(v, 价位基本位数(v)); }
 std::string 量文(double v) { return 定点文(v, v < 1000 ? 2 : 1); }
 std::string 价差文(double v) { return 定点文(v, std::fabs(v) < 0.01 ? 4 : 2); }
 std::string 带符号价差文(double v) { return v >= 0 ? "+" + 价差文(v) : 价差文(v); }
@@ -47,10 +48,11 @@ int32_t 画腿(绘图面& 面, const 布局& L, int32_t x, int32_t y, const 腿�
   // A stale quote keeps its numbers but loses the colours that say "live".
   const uint32_t 买字色 = 鲜.陈旧 ? 暗字色 : 买色;
   const uint32_t 卖字色 = 鲜.陈旧 ? 暗字色 : 卖色;
+  const 买卖价文 价 = 定买卖价文(腿.买价, 腿.卖价, 腿.买价位数, 腿.卖价位数);
   x = 画段(面, L, x, y, "买", 买字色);
-  x = 画段(面, L, x, y, 价位文(腿.买价) + " ", 买字色);
+  x = 画段(面, L, x, y, 价.买 + " ", 买字色);
   x = 画段(面, L, x, y, "卖", 卖字色);
-  x = 画段(面, L, x, y, 价位文(腿.卖价), 卖字色);
+  x = 画段(面, L, x, y, 价.卖, 卖字色);
   if (显示量) {
     x = 画段(面, L, x, y, " 量", 量色);
     x = 画段(面, L, x, y, 量文(腿.买量) + "/" + 量文(腿.卖量), 量色);
@@ -67,17 +69,21 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
     x = 画段(面, L, x, y, 快照.品种, 亮字色);
     x = 画段(面, L, x, y, 分隔, 分隔色);
   }
-  if (开仓.有开仓价差) {
-    x = 画段(面, L, x, y, "开仓 ", 标签色);
-    x = 画段(面, L, x, y, 开仓价差文(开仓.开仓价差), 亮字色);
-    if (!开仓.方向.empty()) x = 画段(面, L, x, y, " " + 开仓.方向, 名称色);
-    x = 画段(面, L, x, y, 分隔, 分隔色);
-  }
   if (!快照.有价) {
-    提示字(面, x, y, 快照.说明.empty() ? std::string_view(等待任务说明) : std::string_view(快照.说明), 暗字色);
+    // Paused, the last note is old news; the pause is what holds.
+    const std::string_view 说明 = 快照.已暂停         ? std::string_view(已暂停刷新说明)
+                                  : 快照.说明.empty() ? std::string_view(等待任务说明)
+                                                      : std::string_view(快照.说明);
+    x = 画段(面, L, x, y, 说明, 暗字色);
   } else {
-    const 新鲜度 币安鲜 = 判新鲜度(快照.币安, 现在);
-    const 新鲜度 MT5鲜 = 判新鲜度(快照.MT5, 现在);
+    // First, where a narrow window still shows it: the prices after it no
+    // longer move.
+    if (快照.已暂停) {
+      x = 画段(面, L, x, y, 已暂停刷新说明, 暗字色);
+      x = 画段(面, L, x, y, 分隔, 分隔色);
+    }
+    const 新鲜度 币安鲜 = 显示新鲜度(快照.币安, 快照.已暂停, 现在);
+    const 新鲜度 MT5鲜 = 显示新鲜度(快照.MT5, 快照.已暂停, 现在);
     x = 画腿(面, L, x, y, 快照.币安, true, 币安鲜);
     x = 画段(面, L, x, y, 分隔, 分隔色);
     x = 画腿(面, L, x, y, 快照.MT5, false, MT5鲜);
@@ -89,8 +95,16 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
       x = 画段(面, L, x, y, 带符号价差文(快照.B多A空价差), 旧 ? 暗字色 : 价差色(快照.B多A空价差));
       x = 画段(面, L, x, y, 分隔, 分隔色);
       x = 画段(面, L, x, y, "A多B空 ", 标签色);
-      画段(面, L, x, y, 带符号价差文(快照.A多B空价差), 旧 ? 暗字色 : 价差色(快照.A多B空价差));
+      x = 画段(面, L, x, y, 带符号价差文(快照.A多B空价差), 旧 ? 暗字色 : 价差色(快照.A多B空价差));
     }
+  }
+  // The task's opening spread comes and goes with the task: after the legs and
+  // spreads, so that they never move when it does.
+  if (开仓.有开仓价差) {
+    x = 画段(面, L, x, y, 分隔, 分隔色);
+    x = 画段(面, L, x, y, "开仓 ", 标签色);
+    x = 画段(面, L, x, y, 开仓价差文(开仓.开仓价差), 亮字色);
+    if (!开仓.方向.empty()) x = 画段(面, L, x, y, " " + 开仓.方向, 名称色);
   }
   面.填充({0, L.行情条高 - L.线宽, w, L.行情条高}, 画刷::行情条底线);
 }
