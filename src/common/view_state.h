@@ -58,6 +58,7 @@ struct 查找状态 {
 // Window options the log menu switches: UI thread only, not remembered.
 struct 窗口选项 {
   bool 置顶 = false;
+  bool 显示时间 = false;  // "显示时间" (Ctrl+T): the time column before each line
 };
 
 }  // namespace judgelog

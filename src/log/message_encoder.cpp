@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "log/line_time.h"
+
 namespace judgelog {
 namespace {
 
@@ -36,6 +38,7 @@ std::string 编码消息(const 入站消息& m) {
   写文(w, "类型", m.LeiXing);
   写文(w, "任务id", m.RenWuID);
   if (m.LeiXing == "行") {
+    if (m.ShiJian != 无行时间) 写文(w, "时间", 行时间全文(m.ShiJian));
     w.Key("片段");
     w.StartArray();
     for (const auto& 段 : m.PianDuan) {

@@ -9,7 +9,8 @@
 namespace judgelog {
 
 // One JSON line (no line feed) holding the members that the message's 类型
-// carries: 任务id and 片段 for 行; the task, instrument, cache and opening
+// carries: 任务id, 时间 (when set, as local "YYYY-MM-DD HH:MM:SS.mmm") and
+// 片段 for 行; the task, instrument, cache and opening
 // spread for 上下文 (缓存地址 and 缓存密码 only when set, so the viewer's
 // defaults apply otherwise); 已开 and 上限 for 状态; 任务id alone otherwise.
 std::string 编码消息(const 入站消息& 消息);
