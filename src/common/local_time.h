@@ -1,6 +1,6 @@
 #pragma once
-// Unix milliseconds as the local calendar: the recorder names its day files
-// and stamps its records with it.
+// A moment in the local calendar: the save path's dated file names, the
+// recorder's day files and the stamps of its records.
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -55,10 +55,12 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
-// Window options the log menu switches: UI thread only, not remembered.
+// Window options the log menu switches: UI thread only, not remembered;
+// the recorder's switch is read by the pipe thread too.
 struct 窗口选项 {
   bool 置顶 = false;
   bool 显示时间 = false;  // "显示时间" (Ctrl+T): the time column before each line
+  std::atomic<int32_t> 记录到磁盘{1};
 };
 
 }  // namespace judgelog

@@ -61,6 +61,7 @@ struct 日志状态 {
   std::string 任务标题;
   std::string 待设标题;
   std::string 已设标题;
+  int64_t 记录丢失 = 0;  // the recorder's records lost so far, shown at the title's end
   std::map<std::string, 任务存档> 存档;
   std::map<std::string, uint64_t> 存档时刻;  // save order of each archive, for eviction
   uint64_t 存档计数 = 0;

@@ -31,14 +31,21 @@ void 写数(写器& w, std::string_view 键, double 值) {
 
 }  // namespace
 
-std::string 编码消息(const 入站消息& m) {
+std::string 编码消息(const 入站消息& m) { return 编码消息(m, {}); }
+
+std::string 编码消息(const 入站消息& m, const 记录附注& 附注) {
   rapidjson::StringBuffer 缓冲;
   写器 w(缓冲);
   w.StartObject();
   写文(w, "类型", m.LeiXing);
   写文(w, "任务id", m.RenWuID);
   if (m.LeiXing == "行") {
-    if (m.ShiJian != 无行时间) 写文(w, "时间", 行时间全文(m.ShiJian));
+    // The message's own time, else the moment it was read, when the caller gives one.
+    if (const int64_t 时 = 行时刻(m, 附注.读时刻); 时 != 无行时间) 写文(w, "时间", 行时间全文(时));
+    if (附注.类 >= 0) {
+      w.Key("类");
+      w.Int64(附注.类);
+    }
     w.Key("片段");
     w.StartArray();
     for (const auto& 段 : m.PianDuan) {

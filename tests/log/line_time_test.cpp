@@ -114,8 +114,11 @@ TEST(行时间, 编码的行消息带时间且解码回原值) {
   入站消息 回;
   ASSERT_TRUE(解码消息(编码消息(m), 回));
   EXPECT_EQ(回.ShiJian, m.ShiJian);
+  EXPECT_EQ(编码消息(m, {42, -1}), 编码消息(m)) << "the day record writes the line's own time";
   m.ShiJian = 无行时间;
   EXPECT_EQ(编码消息(m).find("时间"), std::string::npos) << "no time, no member";
+  ASSERT_TRUE(解码消息(编码消息(m, {1765963815123, -1}), 回));
+  EXPECT_EQ(回.ShiJian, 1765963815123) << "else the moment it was read";
 }
 
 }  // namespace

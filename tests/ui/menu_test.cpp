@@ -44,7 +44,8 @@ TEST_F(菜单, 显示时间与CtrlT切换时间列且勾选随之) {
   日志菜单选(命令_显示时间);
   EXPECT_TRUE(应用.选项.显示时间);
   EXPECT_TRUE(应用.绘制().显示时间) << "painting sees the switch";
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）", "显示时间"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 50 条（滚动）", "记录到磁盘", "显示时间"}));
   处理按键(环境, 键_T, false);
   EXPECT_TRUE(应用.选项.显示时间) << "T alone is no shortcut";
   处理按键(环境, 键_T, true);
@@ -53,7 +54,7 @@ TEST_F(菜单, 显示时间与CtrlT切换时间列且勾选随之) {
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 14u);
+  ASSERT_EQ(项.size(), 15u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -67,13 +68,14 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {1008, "查找…"},
                                                   {1009, "保存日志…"},
                                                   {1010, "窗口置顶"},
+                                                  {1011, "记录到磁盘"},
                                                   {1031, "显示时间"}};
   for (size_t i = 0; i < 项.size(); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;
     EXPECT_EQ(项[i].分隔, 期望[i].first == 0) << i;
   }
-  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
+  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"每类保留 50 条（滚动）", "记录到磁盘"}));
 
   struct 例 {
     int64_t 上限;
@@ -84,7 +86,7 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
               {100, "每类保留 100 条（滚动）"}};
   for (const auto& e : 例们) {
     应用.日志.访问()->每类上限 = e.上限;
-    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾})) << e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾, "记录到磁盘"})) << e.上限;
   }
 }
 
@@ -204,7 +206,8 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
 TEST_F(菜单, 每类上限项改上限并刷新) {
   日志菜单选(1007);
   EXPECT_EQ(应用.日志.访问()->每类上限, 100);
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 100 条（滚动）", "记录到磁盘"}));
   日志菜单选(1006);
   EXPECT_EQ(应用.日志.访问()->每类上限, 50);
   EXPECT_EQ(效果.滚动条数, 2);
@@ -215,10 +218,20 @@ TEST_F(菜单, 窗口置顶来回切换且带勾) {
   EXPECT_FALSE(应用.选项.置顶) << "off at start";
   日志菜单选(命令_窗口置顶);
   EXPECT_TRUE(应用.选项.置顶);
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶", "记录到磁盘"}));
   日志菜单选(命令_窗口置顶);
   EXPECT_FALSE(应用.选项.置顶);
   EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "置顶", "菜单", "取消置顶"}));
+}
+
+TEST_F(菜单, 记录到磁盘默认开_来回切换且带勾) {
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 1) << "on at start";
+  日志菜单选(命令_记录到磁盘);
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 0);
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
+  日志菜单选(命令_记录到磁盘);
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 1);
 }
 
 TEST_F(菜单, 查找项打开查找框) {
