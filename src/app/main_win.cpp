@@ -7,6 +7,9 @@
 #include "app/app_context.h"
 #include "app/message_router.h"
 #include "app/pipe_server_win.h"
+#include "app/settings_file.h"
+#include "app/settings_state.h"
+#include "app/settings_win.h"
 #include "app/single_instance.h"
 #include "app/window_win.h"
 #include "common/app_data_dir.h"
@@ -69,12 +72,20 @@ int main() {
   static GDI文本测量器 测量器(资源.测量);
   static 应用上下文 应用(信使, &测量器);
   应用.区.dpi.store(dpi);
+  // Read once, before the window: a damaged file gives the defaults.
+  static 设置存档 存档(设置文件路径());
+  const 设置 上次 = 存档.载入();
+  用设置(上次, 应用);
   装配窗口过程(应用.窗口(), 资源, 测量器, 信使);
-  if (!起窗口(资源, dpi, 窗口过程, 信使)) ExitProcess(1);
+  static HWND 窗口 = 起窗口(资源, dpi, 窗口过程, 信使, {上次.窗口, 上次.选项.置顶});
+  if (窗口 == nullptr) ExitProcess(1);
+  // Written on the UI thread when a choice changes; a write that fails keeps
+  // the old file and the viewer runs on.
+  应用.选项.选择已变 = [] { 存档.存(现设置(应用, 窗口常态框(窗口))); };
 
   // The day's record, written by a thread of its own; its final write at exit.
   static 目录记录盘 记录盘_(记录目录());
-  static 会话记录器 记录器(记录盘_, 应用.选项.记录到磁盘, [](int64_t n) { 设记录丢失(应用.日志, 应用.重绘, n); });
+  static 会话记录器 记录器(记录盘_, 应用.选项.记录到磁盘.值, [](int64_t n) { 设记录丢失(应用.日志, 应用.重绘, n); });
   应用.记录 = &记录器;
   记录器.启动();
 
@@ -85,6 +96,8 @@ int main() {
 
   消息循环();
   记录器.收尾();
+  // Before the lock goes, so a start that waits for this viewer reads them.
+  存档.存(现设置(应用, 窗口常态框(窗口)));
   // A start that waits for this viewer to go may begin at once.
   if (互斥 != nullptr) ReleaseMutex(互斥);
   // Worker threads are not joined: they hold nothing that must be saved. The

@@ -14,6 +14,22 @@
 #include "ui/paint/window_icon_win.h"
 
 namespace judgelog {
+namespace {
+
+矩形 主工作区() { return 框的工作区(RECT{0, 0, 1, 1}); }
+
+// The work area of the monitor the frame lies on, if any.
+std::optional<矩形> 所在工作区(const 窗口框& 框) {
+  const RECT 区{框.x, 框.y, 框.x + 框.宽, 框.y + 框.高};
+  if (MonitorFromRect(&区, MONITOR_DEFAULTTONULL) == nullptr) return std::nullopt;
+  return 框的工作区(区);
+}
+
+窗口框 开窗位置(const std::optional<窗口框>& 上次, UINT dpi) {
+  return 开窗框(上次, 上次 ? 所在工作区(*上次) : std::nullopt, 主工作区(), dpi);
+}
+
+}  // namespace
 
 void 摆到右上(HWND 窗口) {
   RECT 现框{};
@@ -21,7 +37,7 @@ void 摆到右上(HWND 窗口) {
   摆窗口(窗口, 开窗框(框的工作区(现框), 限定DPI(GetDpiForWindow(窗口))));
 }
 
-bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使) {
+HWND 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使, const 开窗设定& 设定) {
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
   const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
 
@@ -37,23 +53,27 @@ bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   类.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   类.hbrBackground = 资源.背景刷;
   类.lpszClassName = 窗口类名;
-  if (RegisterClassExW(&类) == 0) return false;
+  if (RegisterClassExW(&类) == 0) return nullptr;
 
-  // Opened where it will stand on the primary monitor; 摆到右上 places it again
-  // once the window's own DPI and monitor are known.
-  const 窗口框 框 = 开窗框(框的工作区(RECT{0, 0, 1, 1}), dpi);
-  HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
+  // Opened where it will stand; without a remembered frame 摆到右上 places it
+  // again once the window's own DPI and monitor are known.
+  const 窗口框 框 = 开窗位置(设定.上次框, dpi);
+  HWND 窗口 = CreateWindowExW(设定.置顶 ? WS_EX_TOPMOST : 0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, 框.x, 框.y, 框.宽, 框.高, nullptr,
                               nullptr, 实例, nullptr);
-  if (窗口 == nullptr) return false;
+  if (窗口 == nullptr) return nullptr;
   信使.设窗口(窗口);
   适应窗口DPI(窗口);
-  摆到右上(窗口);
+  if (设定.上次框) {
+    摆窗口(窗口, 开窗位置(设定.上次框, dpi));
+  } else {
+    摆到右上(窗口);
+  }
   ShowWindow(窗口, SW_SHOW);
   UpdateWindow(窗口);
   // The scroll bar starts out matching the (empty) log.
   窗口效果().刷新滚动条();
-  return true;
+  return 窗口;
 }
 
 }  // namespace judgelog

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/line_positions.h"
@@ -55,12 +56,35 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
-// Window options the log menu switches: UI thread only, not remembered;
-// the recorder's switch is read by the pipe thread too.
+// An on/off switch another thread reads without a lock; copyable, so the
+// choices it sits among can be saved and restored as one value.
+struct 原子开关 {
+  std::atomic<int32_t> 值;
+  explicit 原子开关(int32_t 初) : 值(初) {}
+  原子开关(const 原子开关& 另) : 值(另.值.load()) {}
+  原子开关& operator=(const 原子开关& 另) {
+    值.store(另.值.load());
+    return *this;
+  }
+  int32_t load() const { return 值.load(); }
+  void store(int32_t v) { 值.store(v); }
+};
+
+// The user's choices that belong to the window: UI thread only, except the
+// recorder's switch, which the pipe thread reads too. They are remembered
+// between runs (the settings file lists each one it keeps).
 struct 窗口选项 {
   bool 置顶 = false;
   bool 显示时间 = false;  // "显示时间" (Ctrl+T): the time column before each line
-  std::atomic<int32_t> 记录到磁盘{1};
+  原子开关 记录到磁盘{1};
+  std::string 上次保存目录;  // UTF-8; empty: the Save As dialog picks its own
+
+  // Called on the UI thread after the user may have changed a remembered
+  // choice (a menu command, a save); empty in tests and before start-up sets it.
+  std::function<void()> 选择已变;
+  void 通知选择已变() const {
+    if (选择已变) 选择已变();
+  }
 };
 
 }  // namespace judgelog

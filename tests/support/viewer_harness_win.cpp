@@ -1,5 +1,6 @@
 #include "support/viewer_harness_win.h"
 
+#include <gtest/gtest.h>
 #include <psapi.h>
 
 #include <algorithm>
@@ -50,7 +51,53 @@ void 鼠标键(DWORD 标志, DWORD 数据 = 0) {
   发输入(&in, 1);
 }
 
+// The open popup menu's window, if any (menus of every process are top-level).
+HWND 弹出菜单() {
+  HWND w = FindWindowW(L"#32768", nullptr);
+  return w != nullptr && IsWindowVisible(w) ? w : nullptr;
+}
+
+bool 等菜单(bool 开着) {
+  for (int i = 0; i < 100; ++i) {
+    if ((弹出菜单() != nullptr) == 开着) return true;
+    Sleep(20);
+  }
+  return false;
+}
+
+std::filesystem::path 测试应用数据目录() {
+  wchar_t 临时[MAX_PATH + 1]{};
+  GetTempPathW(MAX_PATH + 1, 临时);
+  return std::filesystem::path(临时) / L"judgelog-e2e-appdata";
+}
+
+class 设置隔离 : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override {
+    std::error_code 码;
+    std::filesystem::remove(测试设置文件(), 码);
+  }
+};
+
+// Before main, so every viewer any test starts inherits it.
+[[maybe_unused]] const bool 设置已隔离 = [] {
+  std::error_code 码;
+  std::filesystem::create_directories(测试应用数据目录(), 码);
+  SetEnvironmentVariableW(L"APPDATA", 测试应用数据目录().c_str());
+  ::testing::UnitTest::GetInstance()->listeners().Append(new 设置隔离);
+  return true;
+}();
+
 }  // namespace
+
+std::filesystem::path 测试设置文件() { return 测试应用数据目录() / L"judgelog" / L"judgelog.ini"; }
+
+bool 选菜单项(HWND 窗口, POINT 点, int k) {
+  右键单击(窗口, 点);
+  if (!等菜单(true)) return false;
+  for (int i = 0; i < k; ++i) 按键(VK_DOWN);
+  按键(VK_RETURN);
+  return 等菜单(false);
+}
 
 std::wstring 宽(std::string_view utf8) { return 转W(转宽(utf8)); }
 

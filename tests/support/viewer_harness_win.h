@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -94,6 +95,17 @@ void 左键拖动(HWND 窗口, POINT 起, POINT 止);
 void 左键单击(HWND 窗口, POINT 点);
 void 右键单击(HWND 窗口, POINT 点);
 void 滚轮(HWND 窗口, POINT 点, int 增量);
+
+// Right-clicks the client point, then picks the k-th item (from 1, separators
+// not counted) of the menu that opens with the keyboard; false when no menu
+// opened or it stayed open.
+bool 选菜单项(HWND 窗口, POINT 点, int k);
+
+// The settings file of every viewer these tests start: the test program
+// points APPDATA (which the viewers inherit) at a folder of its own and
+// removes the file before each test, so no test starts with another's choices
+// and the prefix's own profile is never touched.
+std::filesystem::path 测试设置文件();
 
 // Lets the viewer process pending messages: waits the given time.
 void 等待(int 毫秒);

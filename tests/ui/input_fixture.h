@@ -46,9 +46,11 @@ class 记录平台 : public 输入平台 {
   }
   void 显示查找框(bool 显示) override { 调用.push_back(显示 ? "显示查找框" : "隐藏查找框"); }
   本地时刻 本地现在() override { return 时; }
-  std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名) override {
+  std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名,
+                                                  const std::filesystem::path& 起始目录) override {
     调用.push_back("保存对话框");
     上次建议名 = 建议名;
+    上次起始目录 = 起始目录;
     return 保存到;
   }
   void 报错(const std::string& 文) override { 错误们.push_back(文); }
@@ -60,6 +62,7 @@ class 记录平台 : public 输入平台 {
   int32_t 选 = 0;  // what the user picks in the next menu
   本地时刻 时{2026, 12, 17, 9, 30, 15};
   std::string 上次建议名;
+  std::filesystem::path 上次起始目录;
   std::optional<std::filesystem::path> 保存到;  // the dialog's answer; nothing: cancelled
   std::vector<std::string> 错误们;
 };

@@ -234,6 +234,23 @@ TEST_F(菜单, 记录到磁盘默认开_来回切换且带勾) {
   EXPECT_EQ(应用.选项.记录到磁盘.load(), 1);
 }
 
+// A remembered choice is written as soon as it changes: each command carried
+// out ends with the options' change notice; a dismissed menu sends none.
+TEST_F(菜单, 执行的命令之后发选择已变通知) {
+  int 通知数 = 0;
+  应用.选项.选择已变 = [&] { ++通知数; };
+  日志菜单选(0);
+  行情菜单选(0);
+  EXPECT_EQ(通知数, 0);
+  日志菜单选(命令_窗口置顶);
+  EXPECT_EQ(通知数, 1);
+  日志菜单选(命令_保留100);
+  EXPECT_EQ(通知数, 2);
+  行情菜单选(命令_间隔首 + 4);
+  EXPECT_EQ(通知数, 3);
+  EXPECT_EQ(应用.轮询.间隔毫秒.load(), 200);
+}
+
 TEST_F(菜单, 查找项打开查找框) {
   日志菜单选(命令_查找);
   EXPECT_TRUE(应用.查找.打开);
@@ -270,6 +287,17 @@ TEST_F(保存菜单, 按所选扩展名写两种格式) {
   EXPECT_NE(内容(保存格式::文本), 内容(保存格式::会话));
 }
 
+TEST_F(保存菜单, 成功的保存记下文件夹下次从那里开始) {
+  日志菜单选(命令_保存日志);
+  EXPECT_EQ(平台.上次起始目录, std::filesystem::path()) << "nothing remembered yet: the dialog picks";
+  std::filesystem::create_directories(夹 / "日志");
+  平台.保存到 = 夹 / "日志" / "a.txt";
+  日志菜单选(命令_保存日志);
+  EXPECT_EQ(从UTF8路径(应用.选项.上次保存目录), 夹 / "日志");
+  日志菜单选(命令_保存日志);
+  EXPECT_EQ(平台.上次起始目录, 夹 / "日志");
+}
+
 TEST_F(保存菜单, 失败时报原因且不改别的) {
   平台.保存到 = 夹 / "没有的文件夹" / "a.txt";
   设顶(5, false);
@@ -278,6 +306,7 @@ TEST_F(保存菜单, 失败时报原因且不改别的) {
   EXPECT_TRUE(平台.错误们[0].starts_with("保存日志失败：")) << 平台.错误们[0];
   EXPECT_EQ(顶(), 5);
   EXPECT_TRUE(std::filesystem::is_empty(夹));
+  EXPECT_EQ(应用.选项.上次保存目录, "") << "a failed save's folder is not remembered";
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ class 无平台 : public 输入平台 {
   int32_t 弹菜单(const std::vector<菜单项>&) override { return 0; }
   void 显示查找框(bool) override {}
   本地时刻 本地现在() override { return {}; }
-  std::optional<std::filesystem::path> 选保存文件(const std::string&) override { return std::nullopt; }
+  std::optional<std::filesystem::path> 选保存文件(const std::string&, const std::filesystem::path&) override {
+    return std::nullopt;
+  }
   void 报错(const std::string&) override {}
   void 设置顶(bool) override {}
 };

@@ -80,5 +80,51 @@ INSTANTIATE_TEST_SUITE_P(
         适入案例{"far_outside", {INT32_MAX - 10, INT32_MIN + 10, 960, 720}, {0, 0, 1920, 1040}, {960, 0, 960, 720}}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
+// The frame remembered from the last run, with the work area of the monitor
+// it lies on (none: off every monitor) and the primary one's.
+struct 记住框案例 {
+  const char* 名称;
+  friend void PrintTo(const 记住框案例& 例, std::ostream* os) { *os << 例.名称; }
+  std::optional<窗口框> 上次;
+  std::optional<矩形> 所在;
+  uint32_t dpi;
+  窗口框 期望;
+};
+
+class 记住框表 : public ::testing::TestWithParam<记住框案例> {};
+
+TEST_P(记住框表, 回到所在屏或主屏的工作区内) {
+  const auto& 例 = GetParam();
+  const 矩形 主{0, 0, 1920, 1040};
+  EXPECT_EQ(开窗框(例.上次, 例.所在, 主, 例.dpi), 例.期望);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    案例, 记住框表,
+    ::testing::Values(
+        记住框案例{"none_opens_top_right", std::nullopt, std::nullopt, 96, {936, 60, 960, 720}},
+        记住框案例{"none_at_150_opens_top_right", std::nullopt, std::nullopt, 144, {444, 0, 1440, 1040}},
+        记住框案例{
+            "inside_kept_as_it_was", 窗口框{100, 200, 800, 600}, 矩形{0, 0, 1920, 1040}, 96, {100, 200, 800, 600}},
+        记住框案例{
+            "kept_whatever_the_dpi", 窗口框{100, 200, 800, 600}, 矩形{0, 0, 1920, 1040}, 144, {100, 200, 800, 600}},
+        记住框案例{"half_off_the_bottom_moves_up",
+                   窗口框{100, 700, 800, 600},
+                   矩形{0, 0, 1920, 1040},
+                   96,
+                   {100, 440, 800, 600}},
+        记住框案例{"second_monitor_stays_there",
+                   窗口框{2000, 100, 960, 720},
+                   矩形{1920, 0, 3840, 1040},
+                   96,
+                   {2000, 100, 960, 720}},
+        记住框案例{
+            "monitor_gone_lands_on_primary", 窗口框{5000, 3000, 960, 720}, std::nullopt, 96, {960, 320, 960, 720}},
+        记住框案例{
+            "left_monitor_gone_lands_on_primary", 窗口框{-1900, 100, 960, 720}, std::nullopt, 96, {0, 100, 960, 720}},
+        记住框案例{
+            "larger_than_primary_shrinks", 窗口框{-3000, -3000, 4000, 3000}, std::nullopt, 96, {0, 0, 1920, 1040}}),
+    [](const auto& 例) { return std::string(例.param.名称); });
+
 }  // namespace
 }  // namespace judgelog

@@ -38,9 +38,10 @@ class 输入平台 {
   virtual void 显示查找框(bool 显示) = 0;
   // The wall clock in local time, for the suggested file name.
   virtual 本地时刻 本地现在() = 0;
-  // The standard Save As dialog with the suggested name; nothing when the
-  // user cancels.
-  virtual std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名) = 0;
+  // The standard Save As dialog with the suggested name, opened in the folder
+  // (when it is not empty); nothing when the user cancels.
+  virtual std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名,
+                                                          const std::filesystem::path& 起始目录) = 0;
   // A modal message box with the text.
   virtual void 报错(const std::string& 文) = 0;
   // Keeps the window above all others, or lets it go.

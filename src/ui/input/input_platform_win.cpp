@@ -63,8 +63,9 @@ void Win32输入平台::显示查找框(bool 显示) { judgelog::显示查找框
   return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
 }
 
-std::optional<std::filesystem::path> Win32输入平台::选保存文件(const std::string& 建议名) {
-  return 另存为对话框(窗口_, 建议名);
+std::optional<std::filesystem::path> Win32输入平台::选保存文件(const std::string& 建议名,
+                                                               const std::filesystem::path& 起始目录) {
+  return 另存为对话框(窗口_, 建议名, 起始目录);
 }
 
 void Win32输入平台::报错(const std::string& 文) {

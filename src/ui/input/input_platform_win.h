@@ -18,7 +18,8 @@ class Win32输入平台 : public 输入平台 {
   int32_t 弹菜单(const std::vector<菜单项>& 项) override;
   void 显示查找框(bool 显示) override;
   本地时刻 本地现在() override;
-  std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名) override;
+  std::optional<std::filesystem::path> 选保存文件(const std::string& 建议名,
+                                                  const std::filesystem::path& 起始目录) override;
   void 报错(const std::string& 文) override;
   void 设置顶(bool 置顶) override;
 

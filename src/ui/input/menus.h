@@ -31,12 +31,16 @@ inline constexpr int32_t 命令_立即刷新 = 2007;
 
 // Poll interval choices of the quote menu, in milliseconds.
 inline constexpr std::array<int64_t, 5> 间隔选项{10, 20, 50, 100, 200};
+// Per-category cap choices of the log menu (命令_保留50, 命令_保留100).
+inline constexpr std::array<int64_t, 2> 上限选项{50, 100};
 
 // The items with their check marks from the current settings.
 std::vector<菜单项> 日志菜单项(日志模型& 日志, const 窗口选项& 选项);
 std::vector<菜单项> 行情菜单项(const 轮询控制& 轮询);
 
 // Carry out a picked command; any other value, 0 included, does nothing.
+// A command carried out is followed by the options' change notice, so a
+// remembered choice is written as soon as it changes.
 void 执行日志命令(交互环境& 环境, int32_t 命令);
 void 执行行情命令(交互环境& 环境, int32_t 命令);
 

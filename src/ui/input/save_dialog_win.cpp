@@ -71,7 +71,8 @@ UINT_PTR CALLBACK 钩子(HWND 子, UINT 消息, WPARAM, LPARAM l) {
 
 }  // namespace
 
-std::optional<std::filesystem::path> 另存为对话框(HWND 窗口, const std::string& 建议名) {
+std::optional<std::filesystem::path> 另存为对话框(HWND 窗口, const std::string& 建议名,
+                                                  const std::filesystem::path& 起始目录) {
   std::vector<wchar_t> 名(路径容量, L'\0');
   const 宽串 建议 = 转宽(建议名);
   if (建议.size() < 名.size()) std::copy(建议.begin(), 建议.end(), 名.begin());
@@ -84,6 +85,8 @@ std::optional<std::filesystem::path> 另存为对话框(HWND 窗口, const std::
   参数.lpstrFile = 名.data();
   参数.nMaxFile = static_cast<DWORD>(名.size());
   参数.lpstrTitle = L"保存日志";
+  const std::wstring 目录 = 起始目录.wstring();
+  if (!目录.empty()) 参数.lpstrInitialDir = 目录.c_str();
   参数.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY |
                OFN_ENABLEHOOK | OFN_ENABLESIZING;
   参数.lpfnHook = 钩子;

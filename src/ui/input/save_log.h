@@ -39,8 +39,13 @@ std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格�
 // the reason (the target is then untouched).
 std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件, bool 带时间 = false);
 
-// "保存日志…": the dialog with the suggested name, the save, and a message
-// box with the reason when it fails.
+// A path kept as UTF-8 text (the remembered save folder) and back.
+std::filesystem::path 从UTF8路径(std::string_view 文);
+std::string 转UTF8路径(const std::filesystem::path& 路径);
+
+// "保存日志…": the dialog with the suggested name in the last folder saved
+// to, the save, and a message box with the reason when it fails; a save that
+// succeeds makes its folder the one remembered.
 void 保存日志命令(交互环境& 环境);
 
 }  // namespace judgelog

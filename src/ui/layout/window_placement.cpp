@@ -32,4 +32,10 @@ int32_t 夹入(int32_t 起, int32_t 长, int32_t 下界, int32_t 上界) {
   return 适入工作区({限(x), 限(y), 宽, 高}, 工作区);
 }
 
+窗口框 开窗框(const std::optional<窗口框>& 上次, const std::optional<矩形>& 所在工作区, const 矩形& 主工作区,
+              uint32_t dpi) {
+  if (!上次) return 开窗框(主工作区, dpi);
+  return 适入工作区(*上次, 所在工作区.value_or(主工作区));
+}
+
 }  // namespace judgelog

@@ -4,6 +4,7 @@
 // work area's top, every length scaled to the window's DPI; then held inside
 // the work area, so the newest rows at the bottom are never off the screen.
 #include <cstdint>
+#include <optional>
 
 #include "ui/layout/rect.h"
 
@@ -29,5 +30,12 @@ struct 窗口框 {
 // The opening frame on a monitor with this work area at this DPI: top right
 // where it fits, inside the work area always.
 窗口框 开窗框(const 矩形& 工作区, uint32_t dpi);
+
+// The opening frame when a frame was remembered from an earlier run: held
+// inside the work area of the monitor it lies on, or, when it lies on none
+// (that monitor is gone), inside the primary work area. Without one, the
+// frame of 开窗框 on the primary monitor.
+窗口框 开窗框(const std::optional<窗口框>& 上次, const std::optional<矩形>& 所在工作区, const 矩形& 主工作区,
+              uint32_t dpi);
 
 }  // namespace judgelog
