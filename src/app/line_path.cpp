@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "app/handlers.h"
 #include "log/inbound_message.h"
+#include "log/line_time.h"
 #include "log/remeasure.h"
 #include "ui/layout/layout.h"
 
@@ -142,6 +143,7 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
   } else {
     出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
   }
+  出.行->时间 = 行时刻(消息, 现在毫秒());
   出.任务id = 消息.RenWuID;
   出.自类型 = 判类型(合文);
   // With its own base type the line's bits are known now; a line that will

@@ -43,6 +43,10 @@ const std::array 键表{设置键{"window", 框键{[](设置 & s) -> auto& {retu
 }
 }
 }
+, 设置键{"line_times", 开关键{[](设置 & s) -> auto& {return s.选项.显示时间;
+}
+}
+}
 , 设置键{"poll_interval_ms", 选择键{[](设置 & s) -> auto& {return s.轮询间隔毫秒;
 }
 , 间隔选项

@@ -75,6 +75,7 @@ struct 原子开关 {
 // between runs (the settings file lists each one it keeps).
 struct 窗口选项 {
   bool 置顶 = false;
+  bool 显示时间 = false;  // "显示时间" (Ctrl+T): the time column before each line
   原子开关 记录到磁盘{1};
   std::string 上次保存目录;  // UTF-8; empty: the Save As dialog picks its own
 

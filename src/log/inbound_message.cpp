@@ -13,6 +13,7 @@
 #include "common/hex_digit.h"
 #include "common/text.h"
 #include "common/utf8_valid.h"
+#include "log/line_time.h"
 
 namespace judgelog {
 namespace {
@@ -33,6 +34,7 @@ enum class 字段 : unsigned char {
   开仓价差,
   方向,
   有开仓价差,
+  时间,
   文,
   色,
 };
@@ -50,6 +52,7 @@ constexpr 键项 消息键[] = {
     {"账号", 字段::账号},         {"缓存地址", 字段::缓存地址},
     {"缓存密码", 字段::缓存密码}, {"开仓价差", 字段::开仓价差},
     {"方向", 字段::方向},         {"有开仓价差", 字段::有开仓价差},
+    {"时间", 字段::时间},
 };
 constexpr 键项 片段键[] = {{"文", 字段::文}, {"色", 字段::色}};
 
@@ -261,6 +264,7 @@ struct 消息解码器::内部 {
     m.PinZhong.clear(), m.PingTai.clear(), m.ZhangHao.clear(), m.HuanCunURL.clear();
     m.HuanCunMi.clear(), m.FangXiang.clear();
     m.YiKai = 0, m.KaiCangJiaCha = 0, m.YouKaiCang = false;
+    m.ShiJian = 无行时间;
     在 = 处::根, 待值 = 字段::无, 深度 = 0, 跳过深度 = 0;
     在弃片段 = false;
     八长 = 0, 十六长 = 0;
@@ -328,7 +332,7 @@ struct 消息解码器::内部 {
   // ---- the state machine, fed by the reader below ----
 
   // Where the string value that comes next goes.
-  enum class 去向 : unsigned char { 丢, 文本, 片段文, 错 };
+  enum class 去向 : unsigned char { 丢, 文本, 片段文, 时间, 错 };
 
   去向 串去向() const {
     if (跳过深度 > 0) return 去向::丢;
@@ -340,6 +344,7 @@ struct 消息解码器::内部 {
       case 处::片段:
         if (待值 == 字段::无) return 去向::丢;
         if (待值 == 字段::文) return 在弃片段 ? 去向::丢 : 去向::片段文;
+        if (待值 == 字段::时间) return 去向::时间;
         return 是文本字段(待值) ? 去向::文本 : 去向::错;
     }
     return 去向::错;
@@ -362,6 +367,11 @@ struct 消息解码器::内部 {
         const 字段 f = 待值;
         待值 = 字段::无;
         if (f == 字段::无) return true;
+        if (f == 字段::时间) {
+          // A bad time is no time: the line keeps the moment it was read.
+          消息->ShiJian = k == 种::数 ? 解析行时间数(数文) : 无行时间;
+          return true;
+        }
         if (f == 字段::文) {
           if (k != 种::空) return false;
           if (!在弃片段) 域[已用片段 - 1].字节 = 0, 域[已用片段 - 1].单位 = 0, 域[已用片段 - 1].首零 = UINT32_MAX;
@@ -412,6 +422,7 @@ struct 消息解码器::内部 {
         const 字段 f = 待值;
         待值 = 字段::无;
         if (f == 字段::无) return 跳过深度 = 1, true;
+        if (f == 字段::时间) return 消息->ShiJian = 无行时间, 跳过深度 = 1, true;
         if (f != 字段::片段 || 是对象) return false;
         // A repeated 片段 replaces the earlier one.
         已用片段 = 0;
@@ -650,6 +661,13 @@ struct 消息解码器::内部 {
         std::string_view t;
         if (!读原串(t, false) && !读暂串(t)) return false;
         if (std::string* s = 文本位(待值)) s->assign(t.data(), t.size());
+        待值 = 字段::无;
+        return true;
+      }
+      case 去向::时间: {
+        std::string_view t;
+        if (!读原串(t, false) && !读暂串(t)) return false;
+        消息->ShiJian = 解析行时间文(t);
         待值 = 字段::无;
         return true;
       }

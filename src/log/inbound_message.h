@@ -32,6 +32,10 @@ struct 入站消息 {
   double KaiCangJiaCha = 0;        // "开仓价差"
   std::string FangXiang;           // "方向"
   bool YouKaiCang = false;         // "有开仓价差"
+  // "时间" of a 行 message as Unix milliseconds: a local "YYYY-MM-DD
+  // HH:MM:SS.mmm" text or a number. A value that is no usable time (any
+  // other text, kind or range) leaves 无行时间 and never fails the line.
+  int64_t ShiJian = INT64_MIN;
 };
 
 // Deepest nesting of arrays and objects a line may have. A message nests

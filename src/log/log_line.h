@@ -89,6 +89,7 @@ class 日志行 {
   int64_t 类型 = 0;     // category bits, base type included
   int64_t 序 = 0;       // sequence number given by the push
   uint64_t 字体代 = 0;  // the measurer's font count read before the pieces were measured
+  int64_t 时间 = 0;     // Unix milliseconds: the engine's "时间", else when the line was read
 
   // Move-only: a stored line is shared through 行指针, never copied.
   日志行() = default;

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "log/line_time.h"
+
 namespace judgelog {
 namespace {
 
@@ -38,7 +40,8 @@ std::string 编码消息(const 入站消息& m, const 记录附注& 附注) {
   写文(w, "类型", m.LeiXing);
   写文(w, "任务id", m.RenWuID);
   if (m.LeiXing == "行") {
-    if (!附注.时间.empty()) 写文(w, "时间", 附注.时间);
+    // The message's own time, else the moment it was read, when the caller gives one.
+    if (const int64_t 时 = 行时刻(m, 附注.读时刻); 时 != 无行时间) 写文(w, "时间", 行时间全文(时));
     if (附注.类 >= 0) {
       w.Key("类");
       w.Int64(附注.类);

@@ -11,18 +11,20 @@
 namespace judgelog {
 
 // One JSON line (no line feed) holding the members that the message's 类型
-// carries: 任务id and 片段 for 行; the task, instrument, cache and opening
+// carries: 任务id, 时间 (when set, as local "YYYY-MM-DD HH:MM:SS.mmm") and
+// 片段 for 行; the task, instrument, cache and opening
 // spread for 上下文 (缓存地址 and 缓存密码 only when set, so the viewer's
 // defaults apply otherwise); 已开 and 上限 for 状态; 任务id alone otherwise.
 std::string 编码消息(const 入站消息& 消息);
 
 // What a day's record adds to a 行 message, written right after 任务id so a
 // reader can take both from the line's start without decoding it: "时间"
-// (local "YYYY-MM-DD HH:MM:SS.mmm") and "类", the category bits the live log
-// gave the line. The decoder ignores both.
+// (the line's own time, else the moment it was read, local "YYYY-MM-DD
+// HH:MM:SS.mmm") and "类", the category bits the live log gave the line,
+// which the decoder ignores.
 struct 记录附注 {
-  std::string_view 时间;
-  int64_t 类 = -1;  // negative: not written
+  int64_t 读时刻 = INT64_MIN;  // Unix ms the message was read; the line's own time comes first
+  int64_t 类 = -1;             // negative: not written
 };
 std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注);
 

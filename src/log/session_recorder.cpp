@@ -55,8 +55,7 @@ void 会话记录器::编码一条(std::string_view 文, int64_t 毫秒) {
   if (类型 == "行") {
     合文_.clear();
     for (const 入站片段& s : m.PianDuan) 合文_ += s.Wen;
-    const std::string 时文 = 时间文(时);
-    行 = 编码消息(m, {时文, 判行类型(合文_, *上次)});
+    行 = 编码消息(m, {毫秒, 判行类型(合文_, *上次)});
   } else if (类型 == "上下文") {
     // The cache password never reaches the disk.
     副本_ = m;

@@ -50,6 +50,7 @@ std::string 写会话(const 会话稿& 稿) {
   行.RenWuID = 任.任务id;
   for (const 行指针& l : 稿.行) {
     if (!l) continue;
+    行.ShiJian = l->时间;
     行.PianDuan.clear();
     for (const 日志片段 段 : l->片段()) 行.PianDuan.push_back({转窄(段.码()), 色转文(段.色())});
     写(行);

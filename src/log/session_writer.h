@@ -31,8 +31,9 @@ struct 会话稿 {
 会话稿 取会话稿(const 日志状态& 态);
 
 // One JSON message per line, each ended by a line feed: the context, the
-// status when one is shown, then one 行 message per line with its segments'
-// texts and colours ("#RRGGBB").
+// status when one is shown, then one 行 message per line with its time
+// ("时间", so a replay shows the original times) and its segments' texts and
+// colours ("#RRGGBB").
 std::string 写会话(const 会话稿& 稿);
 
 }  // namespace judgelog

@@ -1,9 +1,9 @@
 #include "quote/quote_time.h"
 
 #include <chrono>
-#include <ctime>
 #include <limits>
 
+#include "common/local_civil_time.h"
 #include "common/parse_integer.h"
 #include "common/text.h"
 
@@ -84,41 +84,9 @@ bool 读时间(游标& c, 分数规则 规则, 日时& t) {
   return 时刻{天} + hours{t.时} + minutes{t.分 - 偏移分} + seconds{t.秒} + microseconds{t.微秒};
 }
 
-// The platform's conversion of a local civil time, or nothing where it
-// refuses the date.
-std::optional<std::time_t> 平台本地(const 日时& t, int 年) {
-  std::tm tm{};
-  tm.tm_year = 年 - 1900;
-  tm.tm_mon = t.月 - 1;
-  tm.tm_mday = t.日;
-  tm.tm_hour = t.时;
-  tm.tm_min = t.分;
-  tm.tm_sec = t.秒;
-  tm.tm_isdst = -1;
-  tm.tm_wday = -1;  // set on success only: -1 is also a valid result
-  const std::time_t 秒 = std::mktime(&tm);
-  if (tm.tm_wday < 0) return std::nullopt;
-  return 秒;
-}
-
-// The Windows C runtime converts only 1970 to 3000. Outside what the platform
-// converts, the same civil time a whole number of 400-year cycles nearer is
-// converted instead and moved back: the Gregorian calendar, weekdays
-// included, repeats every 400 years, so the zone's rule for that day of the
-// year is the same one.
-constexpr int 周期年 = 400;
-constexpr int64_t 周期秒 = 146097LL * 86400;
-constexpr int 可换首年 = 1971, 可换末年 = 2999;
-
 时刻 本地(const 日时& t) {
-  const std::chrono::microseconds 零头{t.微秒};
-  if (const auto 秒 = 平台本地(t, t.年)) return 时刻{std::chrono::seconds{*秒}} + 零头;
-  int 周期 = 0;  // cycles added to reach the convertible years
-  if (t.年 < 可换首年) 周期 = (可换首年 - t.年 + 周期年 - 1) / 周期年;
-  if (t.年 > 可换末年) 周期 = -((t.年 - 可换末年 + 周期年 - 1) / 周期年);
-  const auto 秒 = 平台本地(t, t.年 + 周期 * 周期年);
-  if (!秒) return 协调(t, 0);  // a platform without zone rules at all: read as UTC
-  return 时刻{std::chrono::seconds{*秒 - 周期 * 周期秒}} + 零头;
+  const int64_t 秒 = 本地日时秒({t.年, t.月, t.日, t.时, t.分, t.秒});
+  return 时刻{std::chrono::seconds{秒}} + std::chrono::microseconds{t.微秒};
 }
 
 // Unix seconds or milliseconds, where the count still fits a 时刻.

@@ -23,6 +23,7 @@ using namespace std::string_literals;
 设置 非默认设置() {
   设置 s;
   s.选项.置顶 = true;
+  s.选项.显示时间 = true;
   s.选项.上次保存目录 = "C:\\Users\\交易员\\日志 2026";
   s.窗口 = 窗口框{-1500, 40, 800, 600};
   s.轮询间隔毫秒 = 200;
@@ -33,6 +34,7 @@ using namespace std::string_literals;
 
 void 期望相同(const 设置& 得, const 设置& 期望) {
   EXPECT_EQ(得.选项.置顶, 期望.选项.置顶);
+  EXPECT_EQ(得.选项.显示时间, 期望.选项.显示时间);
   EXPECT_EQ(得.选项.上次保存目录, 期望.选项.上次保存目录);
   EXPECT_EQ(得.窗口, 期望.窗口);
   EXPECT_EQ(得.轮询间隔毫秒, 期望.轮询间隔毫秒);

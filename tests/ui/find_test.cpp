@@ -99,5 +99,73 @@ TEST_F(查找, 没有上次的词时F3打开查找框且空词不找) {
   EXPECT_FALSE(处理查找框按键(环境, 键_A, false, u"x")) << "other keys stay with the field";
 }
 
+// Lines "L0" … "L39"; L5, L25 and L35 are ERR lines (the rest opening lines).
+class 下一错误键 : public 交互夹具 {
+ protected:
+  void SetUp() override {
+    设高(高度(10));
+    std::vector<行指针> 行们;
+    for (int64_t i = 0; i < 40; ++i) {
+      auto l = std::const_pointer_cast<日志行>(行({段("L" + std::to_string(i)), 段("!")}));
+      l->类型 = i == 5 || i == 25 || i == 35 ? 类_ERR : 类_开仓;
+      行们.push_back(l);
+    }
+    放行(行们);
+    设顶(30, true);
+  }
+  void F8(bool shift = false) { 处理按键(环境, 键_F8, false, shift); }
+  void 切筛选到(int64_t 值) { 应用.日志.访问()->设筛选(值, 可视行数(应用.区)); }
+  int64_t 选中行() { return 选区(应用.选区).起.行.值; }
+};
+
+TEST_F(下一错误键, F8选中整行滚到可见不再贴底并绕回) {
+  struct 步 {
+    const char* 名;
+    bool shift;
+    int64_t 行, 顶;
+  };
+  const std::vector<步> 步们 = {
+      {"F8 from the top line 30 finds L35, already in view", false, 35, 30},
+      {"F8 wraps to L5 and scrolls up to it", false, 5, 5},
+      {"F8 goes on to L25", false, 25, 16},
+      {"Shift+F8 back to L5", true, 5, 5},
+      {"Shift+F8 before the first wraps to L35", true, 35, 26},
+  };
+  for (const 步& e : 步们) {
+    SCOPED_TRACE(e.名);
+    F8(e.shift);
+    EXPECT_EQ(选中行(), e.行);
+    EXPECT_EQ(顶(), e.顶);
+    EXPECT_FALSE(贴底());
+    EXPECT_EQ(应用.查找.计数文, "");
+    EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "L" + std::to_string(e.行) + "!") << "the whole line";
+  }
+}
+
+TEST_F(下一错误键, 查找框里的F8也跳) {
+  EXPECT_TRUE(处理查找框按键(环境, 键_F8, false, u"x"));
+  EXPECT_EQ(选中行(), 35);
+}
+
+TEST_F(下一错误键, 筛选藏起所有错误时切到全部) {
+  切筛选到(类_开仓);
+  F8();
+  EXPECT_EQ(应用.日志.访问()->类别筛选, 0) << "the errors are shown among their neighbours";
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "L35!") << "the next after the filtered view's top line";
+}
+
+TEST_F(下一错误键, 没有错误行时说无更多错误且不动视图) {
+  放编号行(40);
+  设顶(30, true);
+  F8();
+  EXPECT_EQ(应用.查找.计数文, "无更多错误");
+  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_TRUE(贴底());
+  切筛选到(类_开仓);
+  F8();
+  EXPECT_EQ(应用.日志.访问()->类别筛选, 类_开仓) << "nothing to show: the filter stays";
+  EXPECT_EQ(应用.查找.计数文, "无更多错误");
+}
+
 }  // namespace
 }  // namespace judgelog::test

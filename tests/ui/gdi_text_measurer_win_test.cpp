@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "ui/layout/layout.h"
 
 namespace judgelog {
 namespace {
@@ -76,6 +77,19 @@ TEST_F(测量上下文, 中文字比拉丁字宽) {
   int32_t w[3];
   m.测前缀宽(s.data(), s.size(), w);
   EXPECT_GT(w[2] - w[1], w[1] - w[0]);
+}
+
+TEST_F(测量上下文, 最宽的时间文字在时间列里且留有间隔) {
+  // Each digit place holds the UI font's widest digit.
+  std::u16string 最宽位 = u"0";
+  for (char16_t d = u'1'; d <= u'9'; ++d)
+    if (逐前缀(std::u16string(1, d)).back() > 逐前缀(最宽位).back()) 最宽位 = std::u16string(1, d);
+  std::u16string 文;
+  for (const char c : std::string("dd:dd:dd.ddd"))
+    文 += c == 'd' ? 最宽位 : std::u16string(1, static_cast<char16_t>(c));
+  const int32_t 宽 = 逐前缀(文).back();
+  EXPECT_GT(宽, 0);
+  EXPECT_LE(宽 + 4, 布局{}.时间列宽) << "the time column is too narrow for the font";
 }
 
 TEST_F(测量上下文, 两个线程同时测量结果不变) {

@@ -4,6 +4,7 @@
 
 #include "input_fixture.h"
 #include "support/temp_folder.h"
+#include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
 #include "ui/input/save_log.h"
 #include "ui/input/selection_actions.h"
@@ -38,9 +39,22 @@ class 菜单 : public 交互夹具 {
   }
 };
 
+TEST_F(菜单, 显示时间与CtrlT切换时间列且勾选随之) {
+  EXPECT_FALSE(应用.选项.显示时间) << "off at start";
+  日志菜单选(命令_显示时间);
+  EXPECT_TRUE(应用.选项.显示时间);
+  EXPECT_TRUE(应用.绘制().显示时间) << "painting sees the switch";
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 50 条（滚动）", "记录到磁盘", "显示时间"}));
+  处理按键(环境, 键_T, false);
+  EXPECT_TRUE(应用.选项.显示时间) << "T alone is no shortcut";
+  处理按键(环境, 键_T, true);
+  EXPECT_FALSE(应用.选项.显示时间);
+}
+
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 14u);
+  ASSERT_EQ(项.size(), 15u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -54,7 +68,8 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {1008, "查找…"},
                                                   {1009, "保存日志…"},
                                                   {1010, "窗口置顶"},
-                                                  {1011, "记录到磁盘"}};
+                                                  {1011, "记录到磁盘"},
+                                                  {1031, "显示时间"}};
   for (size_t i = 0; i < 项.size(); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;

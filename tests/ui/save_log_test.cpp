@@ -46,8 +46,16 @@ void 重放(const std::string& 会话, 测试应用& 乙) {
   for (const std::string& 行 : 分行(会话)) 乙.送(行);
 }
 
+std::vector<int64_t> 行时间们(测试应用& 甲) {
+  std::vector<int64_t> 出;
+  auto 态 = 甲.日志();
+  for (int64_t k = 0; k < 态->活.环数; ++k) 出.push_back(态->取行(k)->时间);
+  return 出;
+}
+
 void 期望同一日志(测试应用& 甲, 测试应用& 乙) {
   EXPECT_EQ(环内容(乙), 环内容(甲));
+  EXPECT_EQ(行时间们(乙), 行时间们(甲)) << "a replayed session shows the original times";
   EXPECT_EQ(拼标题(*乙.日志()), 拼标题(*甲.日志()));
   EXPECT_EQ(乙.日志()->当前任务id, 甲.日志()->当前任务id);
   EXPECT_EQ(乙.应用.行情.取行情目标().品种, 甲.应用.行情.取行情目标().品种);

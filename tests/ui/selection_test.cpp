@@ -6,9 +6,11 @@
 #include <functional>
 
 #include "input_fixture.h"
+#include "log/line_time.h"
 #include "ui/input/find.h"
 #include "ui/input/selection_actions.h"
 #include "ui/layout/hit_test.h"
+#include "ui/paint/log_view.h"
 
 namespace judgelog::test {
 namespace {
@@ -193,6 +195,33 @@ TEST_F(三行选择, 不在的行不越界) {
   EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "yz4\r\nabcde5vwxyz5");
   选(点(40, 0, 0), 点(41, 0, 2));
   EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "");
+}
+
+TEST_F(三行选择, 显示时间时点击避开时间列且复制每行带时间) {
+  {
+    auto 态 = 应用.日志.访问();
+    for (int64_t k = 0; k < 态->活.环数; ++k)
+      std::const_pointer_cast<日志行>(态->取行(k))->时间 = 1765963815000 + 1001 * k;
+  }
+  应用.选项.显示时间 = true;
+  const int32_t 左 = 布局{}.行文左(true);
+  ASSERT_EQ(左, 布局{}.文字左距 + 布局{}.时间列宽);
+  // Rows 0 .. 5 from y = 58: a drag over the text of row 2 from unit 3 to row 4 unit 7.
+  拖动按下(环境, 左 + 35, 58 + 21 * 2 + 5);
+  拖动移动(环境, 左 + 85, 58 + 21 * 4 + 5);
+  拖动松开(环境);
+  const 复制稿 稿 = 取选中稿(应用.日志, 应用.选区, true);
+  EXPECT_EQ(稿文本(稿), 时间列前缀(1765963815000 + 2002) + "de2vwxyz2\r\n" + 时间列前缀(1765963815000 + 3003) +
+                            "abcde3vwxyz3\r\n" + 时间列前缀(1765963815000 + 4004) + "abcde4vw");
+  ASSERT_FALSE(稿.行[0].empty());
+  EXPECT_EQ(稿.行[0][0].色, 时间列色) << "the HTML copy shows the time grey";
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区)), "de2vwxyz2\r\nabcde3vwxyz3\r\nabcde4vw") << "hidden: no time";
+  // A press on the time column is the line's start: the column is not text.
+  拖动按下(环境, 布局{}.文字左距 + 10, 58 + 21 * 1 + 5);
+  拖动移动(环境, 左 + 20, 58 + 21 * 1 + 5);
+  拖动松开(环境);
+  EXPECT_EQ(稿文本(取选中稿(应用.日志, 应用.选区, true)), 时间列前缀(1765963815000 + 1001) + "ab");
+  EXPECT_EQ(稿文本(取全部稿(应用.日志, true)).substr(0, 13), 时间列前缀(1765963815000));
 }
 
 // A full ring of lines "N0000" … "N0999", even ones 开仓 and odd ones 平仓,

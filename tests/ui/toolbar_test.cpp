@@ -161,8 +161,17 @@ TEST_F(工具栏, 查找框打开时盖住暂停说明并在框左画计数) {
     EXPECT_EQ(test::读填块(面, 22, 51).back(), (填块{{696, 22, 960, 51}, 画刷::工具栏})) << "covers the status";
   }
   应用.查找.打开 = false;
+  应用.查找.计数文.clear();  // as closing the field does
   画(960);
   EXPECT_EQ(test::读文块(面, 29).size(), 9u) << "a closed field shows no count";
+  // F8's word stands in the count's place with the field closed, covering
+  // only what lies under it.
+  应用.查找.计数文 = "无更多错误";
+  画(960);
+  const auto 字 = test::读文块(面, 29);
+  ASSERT_EQ(字.size(), 10u);
+  EXPECT_EQ(字[9], (文块{846 - 50, "无更多错误", 0xC8C8C8}));
+  EXPECT_EQ(test::读填块(面, 22, 51).back(), (填块{{846 - 50, 22, 846, 51}, 画刷::工具栏}));
 }
 
 TEST_F(工具栏, 切暂停清零计数与时刻并请求重绘) {

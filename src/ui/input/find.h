@@ -3,6 +3,7 @@
 // match to match. A match becomes the selection and is scrolled into view;
 // the view then stops following the newest line.
 #include <string>
+#include <string_view>
 
 #include "log/log_search.h"
 #include "ui/input/interaction.h"
@@ -17,6 +18,15 @@ void 关闭查找(交互环境& 环境);
 // field's text becomes the last search text. An empty text finds nothing and
 // changes nothing.
 void 查找文本(交互环境& 环境, std::u16string 词, 查找方向 向);
+// Shown in the count's place when F8 finds no ERR line among the shown ones.
+inline constexpr std::string_view 无更多错误 = "无更多错误";
+
+// F8 (next) and Shift+F8 (previous): selects the next or previous ERR line
+// among the shown lines, whole, from the selection (or the top line) on,
+// wrapping around, and brings it into view; the view stops following. When
+// the filter hides every ERR line of the task, it switches to all lines
+// first. Without any ERR line it says "无更多错误" in the count's place.
+void 跳到错误(交互环境& 环境, 查找方向 向);
 // F3 and Shift+F3 in the log view, with the last search text; without one
 // they open the field.
 void 再次查找(交互环境& 环境, 查找方向 向);

@@ -20,7 +20,7 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool �
       if (按下Ctrl) 全选日志(环境);
       break;
     case 键_C:
-      if (按下Ctrl) 环境.平台.复制到剪贴板(取选中稿(环境.日志, 环境.选区));
+      if (按下Ctrl) 环境.平台.复制到剪贴板(取选中稿(环境.日志, 环境.选区, 环境.选项.显示时间));
       break;
     case 键_L:
       if (按下Ctrl) 清空并重绘(环境);
@@ -30,6 +30,12 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool �
       break;
     case 键_F3:
       再次查找(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
+      break;
+    case 键_T:
+      if (按下Ctrl) 切显示时间(环境);
+      break;
+    case 键_F8:
+      跳到错误(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
       break;
     default:
       break;
@@ -44,6 +50,9 @@ bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shi
       return true;
     case 键_Esc:
       关闭查找(环境);
+      return true;
+    case 键_F8:
+      跳到错误(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
       return true;
     default:
       return false;

@@ -23,6 +23,7 @@ inline constexpr int32_t 命令_查找 = 1008;
 inline constexpr int32_t 命令_保存日志 = 1009;
 inline constexpr int32_t 命令_窗口置顶 = 1010;
 inline constexpr int32_t 命令_记录到磁盘 = 1011;
+inline constexpr int32_t 命令_显示时间 = 1031;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;
@@ -45,6 +46,9 @@ void 执行行情命令(交互环境& 环境, int32_t 命令);
 
 void 弹右键菜单(交互环境& 环境);
 void 弹行情菜单(交互环境& 环境);
+
+// "显示时间" and Ctrl+T: shows or hides the time column before each line.
+void 切显示时间(交互环境& 环境);
 
 // Empties the current log (not its archive, filter, cap or title), drops the
 // selection, refreshes the scroll bar and repaints.

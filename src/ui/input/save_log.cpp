@@ -49,9 +49,9 @@ std::string 文本文件内容(const 复制稿& 稿) {
   return 稿;
 }
 
-std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式) {
+std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式, bool 带时间) {
   if (格式 == 保存格式::会话) return 写会话(取当前会话稿(日志, 行情));
-  return 文本文件内容(取全部稿(日志));
+  return 文本文件内容(取全部稿(日志, 带时间));
 }
 
 std::filesystem::path 从UTF8路径(std::string_view 文) {
@@ -63,15 +63,15 @@ std::string 转UTF8路径(const std::filesystem::path& 路径) {
   return std::string(文.begin(), 文.end());
 }
 
-std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件) {
-  return 写入并替换(文件, 保存内容(日志, 行情, 按扩展名定格式(文件)));
+std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件, bool 带时间) {
+  return 写入并替换(文件, 保存内容(日志, 行情, 按扩展名定格式(文件), 带时间));
 }
 
 void 保存日志命令(交互环境& 环境) {
   const std::string id = 环境.日志.访问()->当前任务id;
   const auto 文件 = 环境.平台.选保存文件(建议文件名(id, 环境.平台.本地现在()), 从UTF8路径(环境.选项.上次保存目录));
   if (!文件) return;
-  if (const std::string 错 = 保存日志(环境.日志, 环境.行情, *文件); !错.empty()) {
+  if (const std::string 错 = 保存日志(环境.日志, 环境.行情, *文件, 环境.选项.显示时间); !错.empty()) {
     环境.平台.报错("保存日志失败：" + 错);
     return;
   }

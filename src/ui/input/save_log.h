@@ -33,11 +33,11 @@ std::string 文本文件内容(const 复制稿& 稿);
 
 // What the file gets in the format: what "复制全部" copies under the current
 // filter, or the current task's whole session.
-std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式);
+std::string 保存内容(日志模型& 日志, 行情共享& 行情, 保存格式 格式, bool 带时间 = false);
 
 // Writes the file in the format its name asks for; empty on success, else
 // the reason (the target is then untouched).
-std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件);
+std::string 保存日志(日志模型& 日志, 行情共享& 行情, const std::filesystem::path& 文件, bool 带时间 = false);
 
 // A path kept as UTF-8 text (the remembered save folder) and back.
 std::filesystem::path 从UTF8路径(std::string_view 文);

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "common/ui_effects.h"
+#include "log/line_time.h"
 #include "ui/input/input_platform.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection.h"
 #include "ui/layout/hit_test.h"
 #include "ui/layout/layout.h"
+#include "ui/paint/log_view.h"
 
 namespace judgelog {
 namespace {
@@ -19,11 +21,19 @@ struct 待切行 {
   int64_t s0, u0, s1, u1;
 };
 
-复制稿 切成稿(const std::vector<待切行>& 行们) {
+复制稿 切成稿(const std::vector<待切行>& 行们, bool 带时间) {
   复制稿 稿;
   稿.行.reserve(行们.size());
   for (const 待切行& 一 : 行们) {
-    稿.行.push_back(一.行 ? 切行片段(*一.行, 一.s0, 一.u0, 一.s1, 一.u1) : std::vector<色段>{});
+    if (!一.行) {
+      稿.行.emplace_back();
+      continue;
+    }
+    std::vector<色段> 段们 = 切行片段(*一.行, 一.s0, 一.u0, 一.s1, 一.u1);
+    // The time column is not selectable text, but a copied row carries it
+    // whole, however little of the row is selected.
+    if (带时间) 段们.insert(段们.begin(), 色段{时间列前缀(一.行->时间), 时间列色});
+    稿.行.push_back(std::move(段们));
   }
   return 稿;
 }
@@ -39,7 +49,7 @@ void 结束拖动(交互环境& 环境) {
 
 }  // namespace
 
-命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y) {
+命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y, bool 显示时间) {
   auto 态 = 日志.访问();
   const int64_t n = 态->显示数();
   if (n <= 0) return {};
@@ -48,11 +58,11 @@ void 结束拖动(交互环境& 环境) {
   if (p < 0) p = 0;
   const 显示位 位置{p};
   const 行指针& 行 = 态->取显示行(位置);
-  const 行内位置 位 = 行 ? 定位(*行, L, x) : 行内位置{};
+  const 行内位置 位 = 行 ? 定位(*行, L, x, 显示时间) : 行内位置{};
   return {{态->位之序(位置), 位.片段, 位.单位}, 态->活.号, true};
 }
 
-复制稿 取选中稿(日志模型& 日志, const 选区状态& 选) {
+复制稿 取选中稿(日志模型& 日志, const 选区状态& 选, bool 带时间) {
   const 选区范围 区 = 选区(选);
   if (!区.激活) return {};
   std::vector<待切行> 行们;
@@ -71,10 +81,10 @@ void 结束拖动(交互环境& 环境) {
     const 行内切片 片 = 选中切片(*一.行, 区.起, 区.止);
     一.s0 = 片.首段, 一.u0 = 片.首单位, 一.s1 = 片.末段, 一.u1 = 片.末单位;
   }
-  return 切成稿(行们);
+  return 切成稿(行们, 带时间);
 }
 
-复制稿 取全部稿(日志模型& 日志) {
+复制稿 取全部稿(日志模型& 日志, bool 带时间) {
   std::vector<待切行> 行们;
   {
     auto 态 = 日志.访问();
@@ -85,7 +95,7 @@ void 结束拖动(交互环境& 环境) {
       行们.push_back({行, 0, 0, 末段(行), -1});
     }
   }
-  return 切成稿(行们);
+  return 切成稿(行们, 带时间);
 }
 
 void 全选日志(交互环境& 环境) {
@@ -127,7 +137,7 @@ void 拖动按下(交互环境& 环境, int32_t x, int32_t y) {
   选.捕获 = true;
   环境.日志.访问()->停止跟随();
   选.选择中.exchange(1);
-  if (const 命中结果 中 = 命中(环境.日志, 当前布局(环境.区), 环境.滚动().可视(), x, y); 中.成) {
+  if (const 命中结果 中 = 命中(环境.日志, 当前布局(环境.区), 环境.滚动().可视(), x, y, 环境.选项.显示时间); 中.成) {
     选.锚 = 选.光标 = 中.点;
     选.日志号 = 中.日志号;
   }
@@ -138,7 +148,7 @@ void 拖动按下(交互环境& 环境, int32_t x, int32_t y) {
 void 拖动移动(交互环境& 环境, int32_t x, int32_t y) {
   选区状态& 选 = 环境.选区;
   if (!选.捕获) return;
-  const 命中结果 中 = 命中(环境.日志, 当前布局(环境.区), 环境.滚动().可视(), x, y);
+  const 命中结果 中 = 命中(环境.日志, 当前布局(环境.区), 环境.滚动().可视(), x, y, 环境.选项.显示时间);
   if (!中.成) return;
   // Another log came in mid-drag: the drag starts again on it.
   if (中.日志号 != 选.日志号) 选.锚 = 中.点, 选.日志号 = 中.日志号;

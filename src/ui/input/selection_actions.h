@@ -20,15 +20,17 @@ struct 命中结果 {
 };
 
 // The text position under client (x, y). Points above or below the log rows
-// hit the first or last visible row; nothing scrolls from here.
-命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y);
+// hit the first or last visible row; nothing scrolls from here. With the time
+// column shown, the text starts after it.
+命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y, bool 显示时间 = false);
 
 // The selection, as coloured lines: the shown lines it covers, so exactly
-// what is highlighted.
-复制稿 取选中稿(日志模型& 日志, const 选区状态& 选);
+// what is highlighted. With 带时间 every line starts with its time column
+// (grey, "HH:MM:SS.mmm "), as the view shows it.
+复制稿 取选中稿(日志模型& 日志, const 选区状态& 选, bool 带时间 = false);
 
 // Every line the current filter shows, oldest first.
-复制稿 取全部稿(日志模型& 日志);
+复制稿 取全部稿(日志模型& 日志, bool 带时间 = false);
 
 // Selects the whole display without moving the top line (a view at the
 // bottom then follows); on an empty display it clears the selection instead.

@@ -21,7 +21,7 @@ struct 界面部件 {
   窗口选项& 选项;
 
   // What painting reads, with the layout at the window's DPI.
-  绘制源 绘制() const { return {日志, 行情, 暂停, 选区, 查找, 当前布局(区)}; }
+  绘制源 绘制() const { return {日志, 行情, 暂停, 选区, 查找, 当前布局(区), 选项.显示时间}; }
 };
 
 struct 窗口状态 : 界面部件 {

@@ -22,10 +22,10 @@ int64_t 字下标(const 日志片段& 段, int32_t px) {
   return n;
 }
 
-行内位置 定位(const 日志行& 行, const 布局& L, int32_t x) {
+行内位置 定位(const 日志行& 行, const 布局& L, int32_t x, bool 显示时间) {
   const 片段表 片段 = 行.片段();
   if (片段.empty()) return {};
-  int32_t r = x - L.文字左距;
+  int32_t r = x - L.行文左(显示时间);
   if (r < 0) r = 0;
   const int64_t 末 = static_cast<int64_t>(片段.size()) - 1;
   for (int64_t i = 0; i < 末; ++i) {

@@ -25,8 +25,9 @@ struct 行内位置 {
 };
 
 // Segment and unit under client x on a row that shows this line. A point
-// right of the line's end gives the end of its last segment.
-行内位置 定位(const 日志行& 行, const 布局& L, int32_t x);
+// right of the line's end gives the end of its last segment; a point on the
+// time column (not selectable) gives the line's start.
+行内位置 定位(const 日志行& 行, const 布局& L, int32_t x, bool 显示时间 = false);
 
 // a lies before b: by line, then segment, then unit.
 bool 点前(const 选点& a, const 选点& b);

@@ -42,6 +42,9 @@ struct 布局 {
   int32_t 行高 = 21;
   int32_t 文字左距 = 8;
   int32_t 行区下留白 = 6;
+  // The line-time column ("HH:MM:SS.mmm ") before each line's text, when
+  // shown: room for the widest digits of the UI font and a gap.
+  int32_t 时间列宽 = 96;
 
   // The quote bar's bottom line and the toolbar's accent line.
   int32_t 线宽 = 1;
@@ -63,6 +66,9 @@ struct 布局 {
   bool 在行情条(int32_t y) const { return y >= 0 && y < 行情条高; }
   bool 在工具栏(int32_t y) const { return y >= 工具栏顶 && y < 工具栏底; }
 
+  // Where a line's text starts: after the time column when it is shown.
+  int32_t 行文左(bool 显示时间) const { return 文字左距 + (显示时间 ? 时间列宽 : 0); }
+
   // Top edge of visible row k.
   int32_t 行顶(int64_t k) const { return 首行顶 + 行高 * static_cast<int32_t>(k); }
 
@@ -79,12 +85,12 @@ struct 布局 {
 // Every member of the layout, once, for scaling.
 template <class 布局型, class F>
 constexpr void 各长度(布局型& L, F&& f) {
-  for (auto* 长 :
-       {&L.行情条高,         &L.行情条字顶, &L.行情条左距, &L.工具栏顶,     &L.工具栏底,   &L.按钮顶,
-        &L.按钮底,           &L.按钮宽,     &L.按钮步距,   &L.按钮首左,     &L.按钮字顶,   &L.暂停钮左,
-        &L.暂停钮右,         &L.暂停说明左, &L.查找框宽,   &L.查找框最小宽, &L.查找框右距, &L.查找计数间距,
-        &L.首行顶,           &L.行高,       &L.文字左距,   &L.行区下留白,   &L.线宽,       &L.工具栏无测量字宽,
-        &L.行情条无测量字宽, &L.字高})
+  for (auto* 长 : {&L.行情条高,         &L.行情条字顶, &L.行情条左距,   &L.工具栏顶,   &L.工具栏底,
+                   &L.按钮顶,           &L.按钮底,     &L.按钮宽,       &L.按钮步距,   &L.按钮首左,
+                   &L.按钮字顶,         &L.暂停钮左,   &L.暂停钮右,     &L.暂停说明左, &L.查找框宽,
+                   &L.查找框最小宽,     &L.查找框右距, &L.查找计数间距, &L.首行顶,     &L.行高,
+                   &L.文字左距,         &L.行区下留白, &L.时间列宽,     &L.线宽,       &L.工具栏无测量字宽,
+                   &L.行情条无测量字宽, &L.字高})
     f(*长);
 }
 

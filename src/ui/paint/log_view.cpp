@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "log/line_time.h"
 #include "log/log_model.h"
 #include "ui/layout/hit_test.h"
 #include "ui/layout/layout.h"
@@ -22,11 +23,12 @@ void 画行(绘图面& 面, const 日志行& 行, int32_t x, int32_t y, int32_t 
 
 }  // namespace
 
-void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int32_t y, int32_t w, const 选点& 起, const 选点& 止) {
+void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int32_t 文左, int32_t y, int32_t w, const 选点& 起,
+            const 选点& 止) {
   const 行内切片 片 = 选中切片(行, 起, 止);
   if (!片.有) return;
   const 片段表 片段 = 行.片段();
-  int32_t x = L.文字左距;
+  int32_t x = 文左;
   for (int64_t i = 0; i < static_cast<int64_t>(片段.size()); ++i) {
     const 日志片段 段 = 片段[static_cast<size_t>(i)];
     if (i >= 片.首段 && i <= 片.末段) {
@@ -65,11 +67,13 @@ void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   }
   // The selection names its lines, so each row finds its own part of it.
   const 选区范围 范围 = 选区(源.选区);
+  const int32_t 左 = 源.局.行文左(源.显示时间);
   for (size_t k = 0; k < 行们.size(); ++k) {
     if (!行们[k]) continue;
     const int32_t y = 源.局.行顶(static_cast<int64_t>(k));
-    if (范围.在(日志号)) 画选区(面, 源.局, *行们[k], y, w, 范围.起, 范围.止);
-    画行(面, *行们[k], 源.局.文字左距, y, w);
+    if (范围.在(日志号)) 画选区(面, 源.局, *行们[k], 左, y, w, 范围.起, 范围.止);
+    if (源.显示时间) 提示字(面, 源.局.文字左距, y, 时间列文(行们[k]->时间), 时间列色);
+    画行(面, *行们[k], 左, y, w);
   }
 }
 

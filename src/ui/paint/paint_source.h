@@ -14,7 +14,8 @@ struct 绘制源 {
   const 暂停状态& 暂停;
   const 选区状态& 选区;
   const 查找状态& 查找;
-  布局 局;  // scaled to the window's DPI
+  布局 局;                // scaled to the window's DPI
+  bool 显示时间 = false;  // the time column before each line
 };
 
 }  // namespace judgelog
