@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "../tests/support/fakes.h"
+#include "support/fakes.h"
 #include "app/app_context.h"
 #include "app/line_framer.h"
 #include "app/message_router.h"

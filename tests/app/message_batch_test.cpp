@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/message_router.h"
-#include "log/intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "log/log_line.h"
 
 namespace judgelog {

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "log/log_model.h"
 
 namespace judgelog {

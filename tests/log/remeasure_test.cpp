@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog::test {
 namespace {

@@ -1,7 +1,7 @@
 // Hit testing, selection ranges and the copied texts.
 #include "ui/input/selection.h"
 
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "ui/input/selection_actions.h"
 #include "ui/layout/hit_test.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../log/intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "log/inbound_message.h"
 #include "log/title.h"
 #include "ui/input/selection_actions.h"

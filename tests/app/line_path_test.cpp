@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/handlers.h"
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "log/inbound_message.h"
 
 namespace judgelog {
