@@ -2,21 +2,24 @@
 // viewer's pipe, beside a bare reader that only reads and discards, in one run.
 // Usage: pipe_throughput_win_bench <judgelog.exe> <line-file>... [--copies N] [--per-write N] [--repeat N] [--each]
 // Each file holds one message (bench/ has the reference line, the same text as
-// one segment and a status message). For each, `copies` copies go to a bare
-// reader and then to a freshly started viewer, `per-write` copies per
-// WriteFile (default: as many as fit in 64 KiB; Wine costs ~0.2 ms per call,
-// so one line per write measures Wine's call overhead, not the viewer).
-// Both readers are measured alike: the bare reader's pipe is made as the
-// viewer makes its own and read in blocks of the viewer's size, the viewer is
-// up and idle (its title has shown a first marker) before the clock starts,
-// and both figures run from the first write until FlushFileBuffers returns,
-// that is until the reader has read every byte. A status marker follows the
+// one segment and a status message). `copies` copies go to each reader in
+// turn, `per-write` copies per WriteFile (default: as many as fit in 64 KiB;
+// Wine costs ~0.2 ms per call, so one line per write measures Wine's call
+// overhead, not the viewer).
+// Every reader is measured as the engine meets the viewer: started, connected
+// and then idle for 1.5 s before the burst, so no start-up (a window's takes
+// 300-400 ms under Wine) falls inside it. The readers: the bare reader in a
+// process of its own (the comparison point), the same reader in a process that
+// also shows a window and runs its message loop, the same reader on a thread
+// of the writing process, and the viewer. The bare reader's pipe is made as
+// the viewer makes its own and read in blocks of the viewer's size; every
+// figure runs from the first write until FlushFileBuffers returns, that is
+// until the reader has read every byte. A status marker follows the viewer's
 // burst: when the title shows it, every line before it has been handled
-// (messages are handled in pipe order); that time includes the wait for the
-// window's next repaint tick. The machine is shared and noisy: each file is
-// measured `repeat` times (default 5), bare reader and viewer in turn, and the
-// medians are reported, with the ratio of the two fastest runs beside them;
-// --each also prints every run.
+// (messages are handled in pipe order). The machine is shared and noisy: each
+// file is measured in `repeat` rounds (default 5) whose reader order
+// alternates, each round's ratios are taken against that round's bare reader,
+// and the medians are reported; --each also prints every round.
 #include <windows.h>
 
 #include <algorithm>
@@ -41,6 +44,10 @@ namespace {
 using 钟 = std::chrono::steady_clock;
 
 const wchar_t* const 裸管道名 = L"\\\\.\\pipe\\judgelog-bench-bare-reader";
+
+// How long each reader runs, connected, before its burst: the engine meets a
+// viewer that has been running for a while, not one still starting.
+constexpr DWORD 空闲毫秒 = 1500;
 
 double 秒自(钟::time_point 始) { return std::chrono::duration<double>(钟::now() - 始).count(); }
 
@@ -73,13 +80,14 @@ void 读到断开(HANDLE 服务) {
   }
 }
 
-// Connects to the bare reader's pipe 名 and writes the burst: seconds from
-// the first write until the reader has read the last byte, -1 when no reader
-// accepted.
+// Connects to the bare reader's pipe 名, leaves the reader idle, and writes
+// the burst: seconds from the first write until the reader has read the last
+// byte, -1 when no reader accepted.
 double 计时写入(const wchar_t* 名, const std::string& 块, long 次) {
   judgelog::sim::管道写端 客户;
   连接(客户, 名);
   if (!客户.已连接()) return -1;
+  Sleep(空闲毫秒);
   const auto 始 = 钟::now();
   写入(客户, 块, 次);
   客户.冲刷();
@@ -104,7 +112,7 @@ const wchar_t* const 裸进程管道名 = L"\\\\.\\pipe\\judgelog-bench-bare-pro
 // Body of the bench started again with --bare-reader: the bare reader in a
 // process of its own, as the viewer is. With --window the process also shows
 // a window and runs its message loop while another thread reads, as the
-// viewer does: under Wine that alone slows the reading markedly.
+// viewer does.
 int 当裸读者(bool 有窗) {
   HANDLE 服务 = judgelog::建管道(裸进程管道名);
   if (服务 == nullptr) return 1;
@@ -184,6 +192,7 @@ bool 测查看器(const char* 程序, const std::string& 块, long 次, 观测& 
   连接(客户, judgelog::管道名);
   bool 成 = 客户.已连接() && 等标记(客户, 窗口, 1, 钟::now()) > 0;
   if (成) {
+    Sleep(空闲毫秒);
     const auto 始 = 钟::now();
     写入(客户, 块, 次);
     客户.冲刷();
@@ -237,9 +246,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::printf("%-24s %6s %9s %10s %10s %7s %10s %9s %9s %9s %11s %11s %8s %11s %9s\n", "line file", "bytes", "lines",
-              "bare l/s", "viewer l/s", "ratio", "best ratio", "us/line", "title s", "after s", "ratio@title",
-              "in-proc l/s", "ratio ip", "window l/s", "ratio win");
+  std::printf("%-24s %6s %9s %10s %10s %7s %9s %9s %9s %11s %9s %9s\n", "line file", "bytes", "lines", "bare l/s",
+              "viewer l/s", "ratio", "us/line", "title s", "after s", "ratio@title", "ratio win", "ratio ip");
   int 结果 = 0;
   for (const char* 路径 : 文件) {
     std::string 行 = 读文件(路径);
@@ -257,18 +265,27 @@ int main(int argc, char** argv) {
     const long 次 = (份 + 每写 - 1) / 每写;
     const double 行数 = static_cast<double>(次 * 每写);
 
-    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒, 标题比, 同进程率, 同进程比, 有窗率, 有窗比;
+    std::vector<double> 裸率, 看率, 比, 标题秒, 之后秒, 标题比, 有窗比, 同进程比;
     bool 见标记 = true;
     for (int r = 0; r < 重复; ++r) {
-      const double 同进程秒 = 测裸读(块, 次);
-      const double 裸秒 = 测裸读进程(块, 次, false);
-      const double 有窗秒 = 测裸读进程(块, 次, true);
+      // Alternate the order, so that neither the bare reader nor the viewer
+      // always runs first after the other's burst.
+      double 裸秒 = -1, 有窗秒 = -1, 同进程秒 = -1;
       观测 观;
-      if (同进程秒 <= 0 || 裸秒 <= 0 || 有窗秒 <= 0 || !测查看器(argv[1], 块, 次, 观)) return 1;
-      有窗率.push_back(行数 / 有窗秒);
-      有窗比.push_back(有窗秒 / 观.读完秒);
-      同进程率.push_back(行数 / 同进程秒);
-      同进程比.push_back(同进程秒 / 观.读完秒);
+      bool 成 = true;
+      const auto 测裸 = [&] {
+        裸秒 = 测裸读进程(块, 次, false);
+        有窗秒 = 测裸读进程(块, 次, true);
+        同进程秒 = 测裸读(块, 次);
+      };
+      if (r % 2 == 0) {
+        测裸();
+        成 = 测查看器(argv[1], 块, 次, 观);
+      } else {
+        成 = 测查看器(argv[1], 块, 次, 观);
+        测裸();
+      }
+      if (!成 || 裸秒 <= 0 || 有窗秒 <= 0 || 同进程秒 <= 0) return 1;
       见标记 = 见标记 && 观.处理秒 > 0;
       裸率.push_back(行数 / 裸秒);
       看率.push_back(行数 / 观.读完秒);
@@ -276,31 +293,28 @@ int main(int argc, char** argv) {
       标题秒.push_back(观.处理秒);
       之后秒.push_back(观.处理秒 - 观.读完秒);
       标题比.push_back(裸秒 / 观.处理秒);
+      有窗比.push_back(裸秒 / 有窗秒);
+      同进程比.push_back(裸秒 / 同进程秒);
       if (每次)
         std::printf(
-            "  run %d: bare %.3f s (in-process %.3f s, with a window %.3f s), viewer read %.3f s, title %.3f s, ratio "
-            "%.2f\n",
-            r + 1, 裸秒, 同进程秒, 有窗秒, 观.读完秒, 观.处理秒, 裸秒 / 观.读完秒);
+            "  round %d: bare %.3f s, with a window %.3f s, in-process %.3f s, viewer read %.3f s, title %.3f s, "
+            "ratio %.2f\n",
+            r + 1, 裸秒, 有窗秒, 同进程秒, 观.读完秒, 观.处理秒, 裸秒 / 观.读完秒);
     }
     const double 看 = 中位(看率);
-    // The fastest run of each reader is the one least slowed by the rest of
-    // the machine; their ratio scatters far less than the per-run ratios.
-    const double 最佳比 = *std::max_element(看率.begin(), 看率.end()) / *std::max_element(裸率.begin(), 裸率.end());
-    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %10.2f %9.2f %9.3f %9.3f %11.2f %11.0f %8.2f %11.0f %9.2f%s\n",
-                文件名(路径), 行.size(), 行数, 中位(裸率), 看, 中位(比), 最佳比, 1e6 / 看, 中位(标题秒), 中位(之后秒),
-                中位(标题比), 中位(同进程率), 中位(同进程比), 中位(有窗率), 中位(有窗比),
-                见标记 ? "" : "  (marker not always shown)");
+    std::printf("%-24s %6zu %9.0f %10.0f %10.0f %7.2f %9.2f %9.3f %9.3f %11.2f %9.2f %9.2f%s\n", 文件名(路径),
+                行.size(), 行数, 中位(裸率), 看, 中位(比), 1e6 / 看, 中位(标题秒), 中位(之后秒), 中位(标题比),
+                中位(有窗比), 中位(同进程比), 见标记 ? "" : "  (marker not always shown)");
     std::fflush(stdout);
   }
   std::printf(
-      "medians of %d runs; bare: a reader in a process of its own that only reads and discards; in-proc: the same "
-      "reader on a thread of the writing process; window: the bare reader in a process that also shows a window and "
-      "runs "
-      "its message loop, as the viewer does; l/s and ratio: from the first write until the reader had read every "
-      "byte; best ratio: "
-      "the fastest viewer run against the fastest bare run; title s: until "
-      "the marker after the burst showed in the title; after s: from the last byte read to the title; ratio@title: "
-      "bare reader's time against the viewer's until the title\n",
-      重复);
+      "medians of %d rounds; every reader started, connected and idle %.1f s before its burst. bare: a reader in a "
+      "process of its own that only reads and discards, the comparison point of every ratio; ratio: the viewer's "
+      "rate against the bare reader's of the same round, from the first write until the reader had read every byte; "
+      "title s: until the marker after the burst showed in the viewer's title; after s: from the last byte read to "
+      "the title; ratio@title: the bare reader's time against the viewer's until the title; ratio win: the bare "
+      "reader in a process that also shows a window and runs its message loop, as the viewer does; ratio ip: the "
+      "bare reader on a thread of the writing process\n",
+      重复, 空闲毫秒 / 1000.0);
   return 结果;
 }

@@ -7,11 +7,13 @@
 #include "app/app_context.h"
 #include "app/message_router.h"
 #include "app/pipe_server_win.h"
+#include "app/single_instance.h"
 #include "app/window_win.h"
 #include "common/product_texts.h"
 #include "common/window_messenger_win.h"
 #include "quote/quote_poller.h"
 #include "ui/input/window_proc_win.h"
+#include "ui/layout/dpi_scaling.h"
 #include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/gdi_text_measurer_win.h"
 
@@ -29,19 +31,36 @@ void 消息循环() {
   }
 }
 
+// The running viewer's window to the front, restored if minimised.
+bool 唤起已运行() {
+  HWND 窗口 = FindWindowW(窗口类名, nullptr);
+  if (窗口 == nullptr) return false;
+  if (IsIconic(窗口)) ShowWindow(窗口, SW_RESTORE);
+  SetForegroundWindow(窗口);
+  return true;
+}
+
 }  // namespace
 
 int main() {
-  // The handle stays open for the life of the process.
+  // Held by the UI thread for the life of the process; without it (the
+  // system would not make one) the viewer runs unguarded.
   HANDLE 互斥 = CreateMutexW(nullptr, FALSE, 单实例互斥名);
-  if (互斥 != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) ExitProcess(0);
+  if (互斥 != nullptr) {
+    const 单实例操作 操作{[互斥](int 毫秒) {
+                            const DWORD r = WaitForSingleObject(互斥, static_cast<DWORD>(毫秒));
+                            return r == WAIT_OBJECT_0 || r == WAIT_ABANDONED;
+                          },
+                          唤起已运行};
+    if (决定启动(操作) != 单实例结果::启动) ExitProcess(0);
+  }
 
   // Lives until ExitProcess; never destroyed, so no worker races a destructor.
   static Win32信使 信使;
   static 绘图资源 资源;
   // The window opens on the primary display, whose DPI this is; a window
   // that lands elsewhere follows its own at once.
-  const UINT dpi = GetDpiForSystem();
+  const UINT dpi = 限定DPI(GetDpiForSystem());
   if (!初始化绘图(资源, dpi)) ExitProcess(1);
   // The pipe thread measures new lines and the UI thread paints with the same
   // context; the measurer serialises the two.
@@ -57,6 +76,10 @@ int main() {
   std::thread([] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();
-  // Worker threads are not joined: they hold nothing that must be saved.
+  // A start that waits for this viewer to go may begin at once.
+  if (互斥 != nullptr) ReleaseMutex(互斥);
+  // Worker threads are not joined: they hold nothing that must be saved. The
+  // window goes with the process: destroying it first costs seconds under
+  // Wine without a window manager.
   ExitProcess(0);
 }

@@ -8,16 +8,17 @@
 #include "common/ui_effects.h"
 #include "common/window_messenger_win.h"
 #include "ui/input/window_proc_win.h"
+#include "ui/input/work_area_win.h"
+#include "ui/layout/dpi_scaling.h"
 #include "ui/layout/window_placement.h"
 #include "ui/paint/window_icon_win.h"
 
 namespace judgelog {
 
 void 摆到右上(HWND 窗口) {
-  RECT 工作区{};
-  if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0)) return;
-  const 窗口框 框 = 右上窗口框(工作区.right, 工作区.top, GetDpiForWindow(窗口));
-  SetWindowPos(窗口, nullptr, 框.x, 框.y, 框.宽, 框.高, SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT 现框{};
+  if (!GetWindowRect(窗口, &现框)) return;
+  摆窗口(窗口, 开窗框(框的工作区(现框), 限定DPI(GetDpiForWindow(窗口))));
 }
 
 bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使) {
@@ -38,9 +39,12 @@ bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   类.lpszClassName = 窗口类名;
   if (RegisterClassExW(&类) == 0) return false;
 
+  // Opened where it will stand on the primary monitor; 摆到右上 places it again
+  // once the window's own DPI and monitor are known.
+  const 窗口框 框 = 开窗框(框的工作区(RECT{0, 0, 1, 1}), dpi);
   HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
-                              WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                              按DPI缩放(窗口宽, dpi), 按DPI缩放(窗口高, dpi), nullptr, nullptr, 实例, nullptr);
+                              WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, 框.x, 框.y, 框.宽, 框.高, nullptr,
+                              nullptr, 实例, nullptr);
   if (窗口 == nullptr) return false;
   信使.设窗口(窗口);
   适应窗口DPI(窗口);

@@ -32,7 +32,7 @@ class 重绘请求器 {
     if (!待绘_.compare_exchange_strong(expected, 1)) return;
     if (!信使_.投递重绘()) 待绘_.store(0);
   }
-  // UI thread, at the repaint tick.
+  // UI thread, with each repaint.
   void 清待绘() { 待绘_.exchange(0); }
   int32_t 待绘() const { return 待绘_.load(); }
   窗口信使& 信使() { return 信使_; }

@@ -33,22 +33,10 @@ char16_t* 放单位(char16_t* p, char32_t cp) {
 
 // Length of the maximal invalid subpart starting at s[i] (at least 1).
 size_t 无效长度(std::string_view s, size_t i) {
-  const auto b0 = static_cast<unsigned char>(s[i]);
-  size_t need;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    need = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    need = 3;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    need = 4;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 1;
-  }
+  const 首字节规则 规 = 首字节(static_cast<unsigned char>(s[i]));
+  const size_t need = 规.长;
+  if (need == 0) return 1;
+  unsigned char lo = 规.次低, hi = 规.次高;
   size_t k = 1;
   for (; k < need && i + k < s.size(); ++k) {
     const auto b = static_cast<unsigned char>(s[i + k]);
@@ -138,10 +126,10 @@ std::string 转窄(std::u16string_view w) {
   };
   for (size_t i = 0; i < w.size(); ++i) {
     const char16_t u = w[i];
-    if (u >= 0xD800 && u <= 0xDBFF && i + 1 < w.size() && w[i + 1] >= 0xDC00 && w[i + 1] <= 0xDFFF) {
-      put(0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(w[i + 1]) - 0xDC00));
+    if (是高代理(u) && i + 1 < w.size() && 是低代理(w[i + 1])) {
+      put(合代理对(u, w[i + 1]));
       ++i;
-    } else if (u >= 0xD800 && u <= 0xDFFF) {
+    } else if (是代理(u)) {
       put(0xFFFD);
     } else {
       put(u);

@@ -18,35 +18,55 @@ void 追加宽(std::string_view utf8, std::vector<char16_t>& out);
 // UTF-16 to UTF-8; a lone surrogate half becomes U+FFFD.
 std::string 转窄(std::u16string_view utf16);
 
+// What a UTF-8 lead byte asks of the bytes after it: the sequence's length
+// (0: not a lead byte; 1: ASCII) and the range of its second byte, narrower
+// than 80..BF where it would otherwise allow overlong forms (E0, F0),
+// surrogates (ED) or values past U+10FFFF (F4). Every UTF-8 check reads this
+// one table.
+struct 首字节规则 {
+  unsigned char 长, 次低, 次高;
+};
+constexpr 首字节规则 首字节(unsigned char b0) {
+  首字节规则 规{0, 0x80, 0xBF};
+  if (b0 < 0x80) {
+    规.长 = 1;
+  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+    规.长 = 2;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    规.长 = 3;
+    if (b0 == 0xE0) 规.次低 = 0xA0;
+    if (b0 == 0xED) 规.次高 = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    规.长 = 4;
+    if (b0 == 0xF0) 规.次低 = 0x90;
+    if (b0 == 0xF4) 规.次高 = 0x8F;
+  }
+  return 规;
+}
+
 // Length of the valid UTF-8 sequence that starts at s[i] (1 for ASCII), or 0
 // when none does (overlong forms, surrogates and values past U+10FFFF).
 // Inline: the decoder calls it for every non-ASCII byte of every line.
 inline size_t 有效序列长(std::string_view s, size_t i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   if (b0 < 0x80) return 1;
-  size_t len;
-  unsigned char lo = 0x80, hi = 0xBF;
-  if (b0 >= 0xC2 && b0 <= 0xDF) {
-    len = 2;
-  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-    len = 3;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-    len = 4;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (i + len > s.size()) return 0;
+  const 首字节规则 规 = 首字节(b0);
+  const size_t len = 规.长;
+  if (len == 0 || i + len > s.size()) return 0;
   const auto b1 = static_cast<unsigned char>(s[i + 1]);
-  if (b1 < lo || b1 > hi) return 0;
+  if (b1 < 规.次低 || b1 > 规.次高) return 0;
   for (size_t k = 2; k < len; ++k) {
     if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 0;
   }
   return len;
 }
+
+// UTF-16 surrogate halves: the one place their ranges are written.
+constexpr bool 是高代理(char32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
+constexpr bool 是低代理(char32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
+constexpr bool 是代理(char32_t u) { return 是高代理(u) || 是低代理(u); }
+// The code point of a high half followed by a low half.
+constexpr char32_t 合代理对(char32_t 高, char32_t 低) { return 0x10000 + ((高 - 0xD800) << 10) + (低 - 0xDC00); }
 
 // Trims ASCII white space and the Unicode space characters from both ends.
 std::string_view 修剪(std::string_view s);

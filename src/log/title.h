@@ -37,7 +37,7 @@ bool 更新待设标题(日志状态& 态);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;
-// Applies the pending title when it is new; on the UI thread, at the repaint tick.
+// Applies the pending title when it is new; on the UI thread, with each repaint.
 // False when nothing was applied.
 bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置);
 

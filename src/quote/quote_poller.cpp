@@ -116,12 +116,12 @@ void 轮询一轮(行情共享& 共享, 轮询控制& 控制, 重绘请求器& �
   const int32_t 间隔 = 控制.间隔毫秒.load();
   const auto 起 = std::chrono::steady_clock::now();
   try {
-    if (控制.暂停.load() != 0) {
-      // Paused: keep the rhythm and the connection, leave the cache alone.
-      重绘.请求重绘();
-    } else {
-      刷新一次行情(共享, 客户端, 缓存);
-    }
+    // Paused: keep the rhythm and the connection, leave the cache alone.
+    if (控制.暂停.load() == 0) 刷新一次行情(共享, 客户端, 缓存);
+    // A new snapshot asked for its own repaint when it changed what is shown;
+    // the age of a stale leg changes with time alone.
+    const 时刻 现在 = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    if (缓存.陈旧闸.变了(共享.取快照(), 现在)) 重绘.请求重绘();
   } catch (...) {
     // Out of memory or of threads: the quote feed must not end the process.
     // Start over with a new connection; the next round reports what it finds.

@@ -2,6 +2,7 @@
 
 #include "common/build_settings.h"
 #include "common/text.h"
+#include "quote/shown_quote.h"
 
 namespace judgelog {
 
@@ -38,12 +39,15 @@ void 行情共享::设行情目标(const std::string& 品种, const std::string&
 }
 
 void 行情共享::置行情(const 行情快照& s) {
+  // Stored always, so staleness is judged on the newest times; a repaint only
+  // when the bar would show other values.
+  bool 变了;
   {
     std::lock_guard 锁(快照锁_);
-    if (!快照_.有价 && !s.有价 && s.说明 == 快照_.说明 && s.品种 == 快照_.品种) return;
+    变了 = !显示相同(快照_, s);
     快照_ = s;
   }
-  重绘_.请求重绘();
+  if (变了) 重绘_.请求重绘();
 }
 
 行情快照 行情共享::取快照() {

@@ -1,9 +1,21 @@
 #include "quote/staleness.h"
 
+#include <limits>
+
 namespace judgelog {
 namespace {
 
 int64_t 整秒(时刻::duration d) { return std::chrono::floor<std::chrono::seconds>(d).count(); }
+
+// a - b, held at the ends of the range where it would overflow: a quote time
+// may be anything a record holds.
+时刻::duration 饱和差(时刻 a, 时刻 b) {
+  using 界 = std::numeric_limits<时刻::rep>;
+  const 时刻::rep x = a.time_since_epoch().count(), y = b.time_since_epoch().count();
+  if (y < 0 && x > 界::max() + y) return 时刻::duration{界::max()};
+  if (y > 0 && x < 界::min() + y) return 时刻::duration{界::min()};
+  return 时刻::duration{x - y};
+}
 
 void 记一腿(腿记录记忆& 记, 腿行情& 腿, 时刻 现在) {
   if (!腿.有价) {
@@ -19,9 +31,8 @@ void 记一腿(腿记录记忆& 记, 腿行情& 腿, 时刻 现在) {
 }  // namespace
 
 新鲜度 判新鲜度(std::optional<时刻> 报价时刻, 时刻 最后变化, 时刻 现在) {
-  const 时刻 起 = 报价时刻 ? *报价时刻 : 最后变化;
-  if (报价时刻 && *报价时刻 - 现在 > 陈旧界限) return {};  // a skewed clock: shown as is
-  const auto 龄 = 现在 - 起;
+  const 时刻 起 = 报价时刻 && *报价时刻 <= 现在 ? *报价时刻 : 最后变化;
+  const auto 龄 = 饱和差(现在, 起);
   if (龄 <= 陈旧界限) return {};
   return {true, 整秒(龄)};
 }

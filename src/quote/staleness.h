@@ -11,8 +11,7 @@
 
 namespace judgelog {
 
-// A quote older than this is stale; a quote time this far ahead of now is a
-// skewed clock, and its quote is shown as live rather than hidden.
+// A quote older than this is stale, and so is a record unchanged for longer.
 inline constexpr std::chrono::seconds 陈旧界限{10};
 
 struct 新鲜度 {
@@ -20,8 +19,10 @@ struct 新鲜度 {
   int64_t 龄秒 = 0;  // whole seconds since the quote time or the last change
 };
 
-// With a quote time the age runs from it; without one, from the last change
-// of the record's content.
+// With a quote time the age runs from it; without one, or with one ahead of
+// now (a skewed clock, which says nothing of the age), from the last change
+// of the record's content. Ages beyond the range of a 时刻 are held at its
+// ends.
 新鲜度 判新鲜度(std::optional<时刻> 报价时刻, 时刻 最后变化, 时刻 现在);
 新鲜度 判新鲜度(const 腿行情& 腿, 时刻 现在);
 

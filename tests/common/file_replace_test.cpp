@@ -63,5 +63,26 @@ TEST_F(文件夹具, 失败时给出原因且目标不变) {
   EXPECT_EQ(读(夹 / "是文件夹" / "里面"), "x");
 }
 
+TEST_F(文件夹具, 只读目标在写入前被拒且不变) {
+  const fs::path 目标 = 夹 / "只读.txt";
+  std::ofstream(目标, std::ios::binary) << "旧";
+  fs::permissions(目标, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const std::string 错 = 写入并替换(目标, "新");
+  fs::permissions(目标, fs::perms::owner_write, fs::perm_options::add);  // so that TearDown may remove it
+  EXPECT_NE(错.find("只读"), std::string::npos) << 错;
+  EXPECT_EQ(读(目标), "旧");
+  EXPECT_EQ(文件数(), 1u) << "nothing was written beside it";
+}
+
+TEST_F(文件夹具, 系统不收的长路径给出原因) {
+  // One name of 300 characters: too long for a path without long-path
+  // support and for a single name on common file systems alike.
+  const fs::path 目标 = 夹 / (std::string(300, 'a') + ".txt");
+  const std::string 错 = 写入并替换(目标, "内容");
+  EXPECT_NE(错.find("路径过长"), std::string::npos) << 错;
+  EXPECT_EQ(文件数(), 0u);
+}
+
 }  // namespace
 }  // namespace judgelog

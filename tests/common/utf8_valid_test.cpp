@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 
@@ -64,6 +65,41 @@ TEST(有效UTF8长, 序列落在块边上的每个位置都一样) {
       // The same with the last byte of the first sequence missing.
       const std::string 缺 = 字母(垫) + 序.substr(0, 序.size() - 1) + 序 + 字母(20);
       EXPECT_EQ(有效UTF8长(缺), 垫) << 垫;
+    }
+  }
+}
+
+// A sequence that a narrow second-byte range refuses (encoded surrogates
+// first), or just admits, at every offset of a block, after a whole block of
+// text: the fast check must refuse or admit it exactly where the rule does.
+TEST(有效UTF8长, 窄首字节的边界在块内每个位置) {
+  struct 例 {
+    const char* 名;
+    std::string 序;
+    bool 有效;
+  };
+  const std::vector<例> 例表 = {
+      {"first encoded surrogate", "\xED\xA0\x80", false},
+      {"last encoded surrogate", "\xED\xBF\xBF", false},
+      {"just below the surrogates", "\xED\x9F\xBF", true},
+      {"overlong three bytes", "\xE0\x9F\xBF", false},
+      {"lowest three-byte value", "\xE0\xA0\x80", true},
+      {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},
+      {"lowest four-byte value", "\xF0\x90\x80\x80", true},
+      {"past 10FFFF", "\xF4\x90\x80\x80", false},
+      {"10FFFF", "\xF4\x8F\xBF\xBF", true},
+  };
+  for (const 例& e : 例表) {
+    for (const bool 汉前 : {false, true}) {
+      const std::string 前 = 汉前 ? std::string("\xE5\xBC\x80") : "a";  // ASCII or CJK before the sequence
+      for (size_t 位 = 0; 位 < 16; ++位) {
+        std::string 块前;
+        while (块前.size() + 前.size() <= 16 + 位) 块前 += 前;
+        块前 += 字母(16 + 位 - 块前.size());
+        const std::string s = 块前 + e.序 + 字母(40);
+        SCOPED_TRACE(std::string(e.名) + (汉前 ? " after CJK" : " after ASCII") + " at offset " + std::to_string(位));
+        EXPECT_EQ(有效UTF8长(s), e.有效 ? s.size() : 块前.size());
+      }
     }
   }
 }

@@ -36,15 +36,19 @@ class 高DPI端到端 : public 查看器测试 {
   截图 图;
 };
 
-TEST_F(高DPI端到端, 窗口按144DPI放大并摆在工作区右上) {
+// 960 × 720 scaled to 1440 × 1080 does not fit under a top margin of 90 on a
+// 1080-pixel screen: the window keeps its width and right margin and stays
+// wholly inside the work area, so the newest rows at its bottom are seen.
+TEST_F(高DPI端到端, 窗口按144DPI放大并整个在工作区内) {
   RECT 工作区{};
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &工作区, 0));
   RECT 框{};
   ASSERT_TRUE(GetWindowRect(查看->窗口(), &框));
   EXPECT_EQ(框.right - 框.left, 1440);
-  EXPECT_EQ(框.bottom - 框.top, 1080);
-  EXPECT_EQ(框.left, std::max(工作区.right - 1476, 0L));
-  EXPECT_EQ(框.top, std::max(工作区.top + 90, 0L));
+  EXPECT_EQ(框.right, 工作区.right - 36);
+  EXPECT_EQ(框.bottom - 框.top, std::min(1080L, 工作区.bottom - 工作区.top));
+  EXPECT_GE(框.top, 工作区.top);
+  EXPECT_LE(框.bottom, 工作区.bottom) << "the bottom rows are off the screen";
 }
 
 TEST_F(高DPI端到端, 各带与日志行在放大后的位置) {

@@ -207,6 +207,23 @@ const 解码案例 案例表[] = {
               "A")},
     {"high_surrogate_before_a_proper_pair", R"({"类型":"\ud800\ud83d\ude00"})", true,
      只有类型("\xEF\xBF\xBD\xF0\x9F\x98\x80")},
+    // Both ends of both halves' ranges: the lowest and the highest pair, each
+    // half just inside its range paired with its partner, and each end alone.
+    {"lowest_pair_escape_is_u10000", R"({"类型":"\ud800\udc00"})", true, 只有类型("\xF0\x90\x80\x80")},
+    {"highest_pair_escape_is_u10ffff", R"({"类型":"\udbff\udfff"})", true, 只有类型("\xF4\x8F\xBF\xBF")},
+    {"highest_pair_escape_upper_case_hex", R"({"类型":"\uDBFF\uDFFF"})", true, 只有类型("\xF4\x8F\xBF\xBF")},
+    {"pair_of_highest_high_and_lowest_low", R"({"类型":"\udbff\udc00"})", true, 只有类型("\xF4\x8F\xB0\x80")},
+    {"pair_of_lowest_high_and_highest_low", R"({"类型":"\ud800\udfff"})", true, 只有类型("\xF0\x90\x8F\xBF")},
+    {"lone_highest_high_surrogate", R"({"类型":"a\udbffb"})", true,
+     只有类型("a\xEF\xBF\xBD"
+              "b")},
+    {"lone_highest_low_surrogate", R"({"类型":"a\udfffb"})", true,
+     只有类型("a\xEF\xBF\xBD"
+              "b")},
+    {"just_below_and_above_the_surrogates_are_kept", R"({"类型":"\ud7ff\ue000"})", true,
+     只有类型("\xED\x9F\xBF\xEE\x80\x80")},
+    {"high_surrogate_then_a_unit_past_the_lows", R"({"类型":"\udbff\ue000"})", true,
+     只有类型("\xEF\xBF\xBD\xEE\x80\x80")},
     {"low_then_high_surrogate_are_two_replacements", R"({"类型":"\udc00\ud800"})", true,
      只有类型("\xEF\xBF\xBD\xEF\xBF\xBD")},
     {"lone_surrogate_in_segment_text", R"({"片段":[{"文":"x\udfffy"}]})", true, 带片段({{"x\xEF\xBF\xBDy", ""}}, "")},

@@ -324,16 +324,39 @@ INSTANTIATE_TEST_SUITE_P(
                       等待案例{"nearly_used_gives_two", 50, 49500us, 2ms}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
-TEST_F(轮询夹具, 暂停时只请求重绘不碰缓存) {
+TEST_F(轮询夹具, 暂停时不碰缓存且只在显示变了时请求重绘) {
   轮询控制 控制;
   控制.暂停.store(1);
   控制.间隔毫秒.store(10);
   指向("BTCUSDT", 服务器.地址());
   const 行情快照 前 = 共享.取快照();
-  轮询一轮(共享, 控制, 重绘, 客户端, 键);
-  EXPECT_EQ(信使.重绘数.load(), 1);
+  for (int i = 0; i < 3; ++i) {
+    轮询一轮(共享, 控制, 重绘, 客户端, 键);
+    重绘.清待绘();
+  }
+  EXPECT_EQ(信使.重绘数.load(), 1) << "the first round shows the state; nothing changes after it";
   EXPECT_EQ(服务器.连接次数(), 0);
   EXPECT_EQ(共享.取快照().说明, 前.说明);
+}
+
+// Two legs whose records do not change: the first round shows them, the
+// rounds after it ask for nothing (the pending flag is cleared between rounds,
+// as the repaint would, so every request made is counted).
+TEST_F(轮询夹具, 两腿不变时后续轮次不请求重绘) {
+  缓存.放("Stravik:行情:币安:BTCUSDT", "string", 记录("BTCUSDT", 100, 101));
+  缓存.放("Stravik:行情:MT5:BTCUSDT", "string", 记录("BTCUSDT", 103, 104));
+  轮询控制 控制;
+  控制.间隔毫秒.store(10);
+  指向("BTCUSDT", 服务器.地址());
+  for (int i = 0; i < 5; ++i) {
+    轮询一轮(共享, 控制, 重绘, 客户端, 键);
+    重绘.清待绘();
+  }
+  ASSERT_TRUE(共享.取快照().有价);
+  EXPECT_EQ(信使.重绘数.load(), 1);
+  缓存.放("Stravik:行情:MT5:BTCUSDT", "string", 记录("BTCUSDT", 103, 104.5));
+  轮询一轮(共享, 控制, 重绘, 客户端, 键);
+  EXPECT_EQ(信使.重绘数.load(), 2) << "a changed price is shown";
 }
 
 // With an interval of a minute, only the wake-up token can end the wait;
@@ -374,7 +397,8 @@ TEST_F(轮询夹具, 一轮里的异常不出轮询且下一轮重连) {
   抛出信使 坏信使;
   重绘请求器 坏重绘{坏信使};
   控制.暂停.store(1);
-  EXPECT_NO_THROW(轮询一轮(共享, 控制, 坏重绘, 客户端, 键));
+  键缓存 忘了所见;  // nothing shown yet: the round asks for a repaint
+  EXPECT_NO_THROW(轮询一轮(共享, 控制, 坏重绘, 客户端, 忘了所见));
   EXPECT_FALSE(客户端.已连接());
   控制.暂停.store(0);
   轮询一轮(共享, 控制, 重绘, 客户端, 键);

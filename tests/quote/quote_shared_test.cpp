@@ -152,7 +152,29 @@ struct 置行情案例 {
 
 class 置行情表 : public 共享夹具, public ::testing::WithParamInterface<置行情案例> {};
 
-TEST_P(置行情表, 重复的状态快照不重绘而有价快照每次都重绘) {
+行情快照 有价快照新时刻() {
+  行情快照 s = 有价快照();
+  s.币安.报价时刻 += 1s;
+  s.币安.变化时刻 += 1s;
+  return s;
+}
+
+行情快照 有价快照新卖量() {
+  行情快照 s = 有价快照();
+  s.币安.卖量 = 3;
+  return s;
+}
+
+行情快照 有价快照新价差() {
+  行情快照 s = 有价快照();
+  s.有价差 = true;
+  s.A多B空价差 = 0.5;
+  return s;
+}
+
+// A repaint only when the bar would show something else; the snapshot is
+// stored either way, so staleness is judged on its newest times.
+TEST_P(置行情表, 只在显示的值变了时重绘) {
   const auto& 例 = GetParam();
   共享.置行情(例.第一());
   重绘.清待绘();
@@ -160,17 +182,20 @@ TEST_P(置行情表, 重复的状态快照不重绘而有价快照每次都重�
   EXPECT_EQ(信使.重绘数.load(), 例.重绘数);
   const 行情快照 现 = 共享.取快照();
   const 行情快照 二 = 例.第二();
-  if (例.重绘数 == 2) {
-    EXPECT_EQ(现.说明, 二.说明);
-    EXPECT_EQ(现.有价, 二.有价);
-  }
+  EXPECT_EQ(现.说明, 二.说明);
+  EXPECT_EQ(现.有价, 二.有价);
+  EXPECT_EQ(现.币安.报价时刻, 二.币安.报价时刻);
+  EXPECT_EQ(现.币安.卖量, 二.币安.卖量);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     案例, 置行情表,
     ::testing::Values(置行情案例{"same_status_twice", [] { return 状态("BTC", "行情：缓存读取失败"); },
                                  [] { return 状态("BTC", "行情：缓存读取失败"); }, 1},
-                      置行情案例{"same_quote_twice", 有价快照, 有价快照, 2},
+                      置行情案例{"same_quote_twice", 有价快照, 有价快照, 1},
+                      置行情案例{"same_quote_newer_times", 有价快照, 有价快照新时刻, 1},
+                      置行情案例{"quote_other_volume", 有价快照, 有价快照新卖量, 2},
+                      置行情案例{"quote_spread_appears", 有价快照, 有价快照新价差, 2},
                       置行情案例{"status_then_other_status", [] { return 状态("BTC", "行情：缓存读取失败"); },
                                  [] { return 状态("BTC", "行情：等待 BTC 报价…"); }, 2},
                       置行情案例{"status_same_text_other_symbol", [] { return 状态("BTC", "x"); },

@@ -26,8 +26,12 @@ std::string 长度无效(std::string_view what) { return std::string(回复长�
 
 const std::string 下一个 = "+NEXT\r\n";
 
-// Reads one reply from pieces; when the stream stays in step, the reply after
-// it must be the sentinel.
+// A case whose bytes end the stream cannot be followed by anything.
+bool 流在例中结束(const 回复案例& 例) { return 例.期望 == 分块源::读完文本; }
+
+// Reads one reply from pieces. The sentinel reply follows the case's bytes:
+// a reader that stays in step must read it next; one that lost its place
+// must say so, and the caller then drops the connection.
 void 核对(const 回复案例& 例, std::vector<std::string> 块, const std::string& 情形) {
   SCOPED_TRACE(情形);
   分块源 源(std::move(块));
@@ -40,7 +44,7 @@ void 核对(const 回复案例& 例, std::vector<std::string> 块, const std::st
   if (got.有错()) {
     EXPECT_EQ(got.值.类, 回复值::种类::无);
   }
-  if (!例.须断开) {
+  if (!断) {
     const 回复结果 next = 读一个回复(r, 断);
     EXPECT_FALSE(next.有错()) << next.错误;
     EXPECT_EQ(描述(next.值), "\"NEXT\"") << "stream out of step";
@@ -51,10 +55,9 @@ class 读回复表 : public ::testing::TestWithParam<回复案例> {};
 
 TEST_P(读回复表, 整段与每处切开结果相同) {
   const auto& 例 = GetParam();
-  const std::string 全 = 例.字节 + (例.须断开 ? "" : 下一个);
+  const std::string 全 = 例.字节 + (流在例中结束(例) ? "" : 下一个);
   核对(例, {全}, "whole");
-  for (size_t k = 1; k < 例.字节.size(); ++k)
-    核对(例, {全.substr(0, k), 全.substr(k)}, "split at " + std::to_string(k));
+  for (size_t k = 1; k < 全.size(); ++k) 核对(例, {全.substr(0, k), 全.substr(k)}, "split at " + std::to_string(k));
   std::vector<std::string> 逐字节;
   for (char c : 全) 逐字节.emplace_back(1, c);
   核对(例, 逐字节, "byte by byte");
@@ -110,6 +113,15 @@ INSTANTIATE_TEST_SUITE_P(
         回复案例{"list_length_minus_5", "*-5\r\n:1\r\n", 长度无效("*-5"), true, true},
         回复案例{"bulk_length_int64_min", "$-9223372036854775808\r\n", 长度无效("$-9223372036854775808"), true, true},
         回复案例{"bulk_length_plus_sign", "$+3\r\nabc\r\n", "\"abc\""},
+        回复案例{"bulk_length_minus_zero_is_zero", "$-0\r\n\r\n", "\"\""},
+        回复案例{"bulk_length_plus_minus_one", "$+-1\r\n", 长度无效("$+-1"), true, true},
+        回复案例{"list_length_plus_minus_one", "*+-1\r\n", 长度无效("*+-1"), true, true},
+        回复案例{"bulk_length_plus_minus_zero", "$+-0\r\n\r\n", 长度无效("$+-0"), true, true},
+        回复案例{"list_length_plus_minus_zero", "*+-0\r\n", 长度无效("*+-0"), true, true},
+        回复案例{"bulk_length_minus_plus_one", "$-+1\r\n", 长度无效("$-+1"), true, true},
+        回复案例{"bulk_length_two_plus", "$++3\r\nabc\r\n", 长度无效("$++3"), true, true},
+        回复案例{"list_length_plus_minus_one_inside_list", "*2\r\n:1\r\n*+-1\r\n", 长度无效("*+-1"), true, true},
+        回复案例{"integer_plus_minus_gives_0", ":+-1\r\n", "0"},
         回复案例{"list_length_plus_sign", "*+1\r\n:1\r\n", "[1]"}, 回复案例{"null_bulk_lf_only", "$-1\n", "nil"},
         回复案例{"bad_length_inside_list", "*2\r\n:1\r\n$x\r\n:2\r\n", 长度无效("$x"), true, true},
         回复案例{"nesting_at_bound", "*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n*1\r\n:1\r\n", "[[[[[[[[1]]]]]]]]"}),

@@ -1,8 +1,12 @@
 #include "ui/input/find_field_win.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "ui/layout/layout.h"
+#include "ui/layout/toolbar_layout.h"
+#include "ui/paint/surface.h"
 
 namespace judgelog {
 namespace {
@@ -33,17 +37,36 @@ LRESULT CALLBACK 框过程(HWND 框, UINT 消息, WPARAM w, LPARAM l) {
   return CallWindowProcW(g原过程, 框, 消息, w, l);
 }
 
-// The layout at the main window's DPI.
-布局 局(HWND 主窗口) { return 按DPI布局(GetDpiForWindow(主窗口)); }
+// The width of the widest count in the field's font, which painting measures
+// with the same font; 0 when it cannot be measured.
+int32_t 最宽计数宽(HWND 窗口) {
+  HDC dc = GetDC(窗口);
+  if (dc == nullptr) return 0;
+  HGDIOBJ 旧 = g字体 != nullptr ? SelectObject(dc, g字体) : nullptr;
+  const std::u16string 文 = 最宽计数文();
+  SIZE 尺{};
+  const bool 成 =
+      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(文.c_str()), static_cast<int>(文.size()), &尺);
+  if (旧 != nullptr) SelectObject(dc, 旧);
+  ReleaseDC(窗口, dc);
+  return 成 ? 尺.cx : 0;
+}
+
+// The field's box from the toolbar layout at the main window's DPI.
+矩形 框位(HWND 主窗口, int32_t 客户宽) {
+  return 排工具栏(按DPI布局(GetDpiForWindow(主窗口)), 客户宽, 最宽计数宽(主窗口)).查找框;
+}
 
 void 造框(HWND 主窗口) {
   RECT 区{};
   GetClientRect(主窗口, &区);
-  const 布局 L = 局(主窗口);
-  g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, L.查找框左(区.right), L.按钮顶,
-                        L.查找框宽, L.按钮底 - L.按钮顶, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const 矩形 位 = 框位(主窗口, 区.right);
+  g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 位.左, 位.上, 位.右 - 位.左,
+                        位.下 - 位.上, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (g框 == nullptr) return;
   if (g字体 != nullptr) SendMessageW(g框, WM_SETFONT, reinterpret_cast<WPARAM>(g字体), FALSE);
+  // Says what the field is for while it is empty, also while it has the focus.
+  SendMessageW(g框, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"查找"));
   g原过程 = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(g框, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(框过程)));
 }
 
@@ -69,8 +92,15 @@ void 显示查找框(HWND 主窗口, bool 显示) {
 
 void 摆查找框(int32_t 客户宽) {
   if (g框 == nullptr) return;
-  const 布局 L = 局(GetParent(g框));
-  MoveWindow(g框, L.查找框左(客户宽), L.按钮顶, L.查找框宽, L.按钮底 - L.按钮顶, TRUE);
+  const 矩形 位 = 框位(GetParent(g框), 客户宽);
+  MoveWindow(g框, 位.左, 位.上, 位.右 - 位.左, 位.下 - 位.上, TRUE);
+}
+
+LRESULT 查找框配色(HDC dc) {
+  SetTextColor(dc, 查找框字色);
+  SetBkColor(dc, 按钮色);
+  SetDCBrushColor(dc, 按钮色);
+  return reinterpret_cast<LRESULT>(GetStockObject(DC_BRUSH));
 }
 
 std::u16string 查找框文字() {

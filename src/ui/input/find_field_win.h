@@ -19,8 +19,16 @@ void 设查找框字体(HFONT 字体);
 // back to the window.
 void 显示查找框(HWND 主窗口, bool 显示);
 
-// Follows a new client width; nothing before the field exists.
+// Follows a new client width (the toolbar layout's field box, which leaves
+// the count its room); nothing before the field exists.
 void 摆查找框(int32_t 客户宽);
+
+// The field's text colour, light on the toolbar's dark button colour.
+inline constexpr COLORREF 查找框字色 = 0xE0E0E0;
+
+// The answer to WM_CTLCOLOREDIT for the field: dark like the toolbar's
+// buttons, light text.
+LRESULT 查找框配色(HDC dc);
 
 // The field's text (empty when it does not exist).
 std::u16string 查找框文字();

@@ -51,13 +51,15 @@ bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shi
 }
 
 void 处理左键按下(交互环境& 环境, int32_t x, int32_t y) {
-  if (y >= 0 && y < 当前布局(环境.区).行情条高) return;
-  if (工具栏点击(环境, x, y)) return;
+  const 布局 L = 当前布局(环境.区);
+  if (L.在行情条(y)) return;
+  // A press in the toolbar beside its shown buttons starts a drag, as in the log.
+  if (L.在工具栏(y) && 工具栏点击(环境, x, y)) return;
   拖动按下(环境, x, y);
 }
 
 void 处理右键松开(交互环境& 环境, int32_t y) {
-  if (y >= 0 && y < 当前布局(环境.区).行情条高) {
+  if (当前布局(环境.区).在行情条(y)) {
     弹行情菜单(环境);
   } else {
     弹右键菜单(环境);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/local_time.h"
 #include "ui/input/clipboard_text.h"
-#include "ui/input/save_log.h"
 
 namespace judgelog {
 

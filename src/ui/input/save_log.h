@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/local_time.h"
 #include "log/log_model.h"
 #include "log/session_writer.h"
 #include "quote/quote_shared.h"
@@ -18,10 +19,6 @@ enum class 保存格式 { 文本, 会话 };
 // The format follows the name's extension: ".jsonl" (ASCII letters in any
 // case) is a replayable session, anything else text.
 保存格式 按扩展名定格式(const std::filesystem::path& 文件);
-
-struct 本地时刻 {
-  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
-};
 
 // "判断日志-<task id or 无任务>-YYYYMMDD-HHMMSS.txt". Characters a file name
 // cannot hold become "_", so any task id gives a name the dialog accepts.

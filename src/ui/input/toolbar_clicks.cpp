@@ -1,32 +1,25 @@
 #include "ui/input/toolbar_clicks.h"
 
+#include "log/category_filters.h"
 #include "ui/layout/layout.h"
-#include "ui/paint/toolbar.h"
+#include "ui/layout/toolbar_layout.h"
 
 namespace judgelog {
-namespace {
-
-bool 是筛选值(int64_t 值) {
-  for (const auto& 钮 : 筛选按钮表)
-    if (钮.值 == 值) return true;
-  return false;
-}
-
-}  // namespace
 
 bool 工具栏点击(交互环境& 环境, int32_t x, int32_t y) {
-  const 布局 L = 当前布局(环境.区);
-  if (y < L.工具栏顶 || y >= L.工具栏底) return false;
-  if (x >= L.暂停钮左 && x < L.暂停钮右) {
-    切暂停(环境.暂停, 环境.效果);
-    return true;
+  // The buttons' boxes do not depend on the count's room.
+  const 工具栏目标 中 = 工具栏命中(排工具栏(当前布局(环境.区), 环境.区.宽.load(), 0), x, y);
+  switch (中.类) {
+    case 工具栏目标类::筛选:
+      切筛选(环境, 中.筛选值);
+      return true;
+    case 工具栏目标类::暂停:
+      切暂停(环境.暂停, 环境.效果);
+      return true;
+    case 工具栏目标类::无:
+      break;
   }
-  if (x < L.按钮首左) return false;
-  const int32_t i = (x - L.按钮首左) / L.按钮步距;
-  if (i >= static_cast<int32_t>(筛选按钮表.size())) return false;
-  if (x - L.按钮首左 - L.按钮步距 * i >= L.按钮宽) return false;
-  切筛选(环境, 筛选按钮表[static_cast<size_t>(i)].值);
-  return true;
+  return false;
 }
 
 void 切筛选(交互环境& 环境, int64_t 值) {

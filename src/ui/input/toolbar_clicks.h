@@ -8,8 +8,9 @@
 
 namespace judgelog {
 
-// A left press at client (x, y); true when it hit a button and was acted on.
-// The pause area reacts whatever the client width.
+// A left press at client (x, y) inside the toolbar band: acts on the button
+// the toolbar layout shows there at the current client width and returns
+// true; false for a press on no shown button (the caller treats it).
 bool 工具栏点击(交互环境& 环境, int32_t x, int32_t y);
 // Shows only one category (0: all) and follows its newest line; a value no
 // button has is ignored.

@@ -1,9 +1,11 @@
 #pragma once
 // The window side of the effects the logic asks for: the vertical scroll bar
 // and the repaint request, both through the stored window handle, so they do
-// nothing before the window exists or after it is destroyed.
+// nothing before the window exists or after it is destroyed. Also the UI
+// thread's answer to a repaint request, paced by the repaint timer.
 #include <windows.h>
 
+#include "common/repaint_pacer.h"
 #include "common/ui_effects.h"
 
 namespace judgelog {
@@ -12,6 +14,9 @@ class Win32信使;
 class 日志模型;
 class 重绘请求器;
 struct 客户区尺寸;
+
+// The window's only timer: the end of a repaint window.
+inline constexpr UINT_PTR 重绘定时器 = 1;
 
 class Win32界面效果 : public 界面效果 {
  public:
@@ -23,11 +28,19 @@ class Win32界面效果 : public 界面效果 {
   void 刷新滚动条() override;
   void 请求重绘() override;
 
+  // UI thread: the posted repaint message, and a tick of the repaint timer.
+  void 收到重绘消息();
+  void 重绘定时器到();
+
  private:
+  void 照办(HWND 窗口, 重绘节奏::动作 做);
+  void 重绘(HWND 窗口);
+
   日志模型& 日志_;
   const 客户区尺寸& 区_;
   重绘请求器& 重绘_;
   Win32信使& 信使_;
+  重绘节奏 节奏_;
 };
 
 }  // namespace judgelog

@@ -29,9 +29,6 @@ struct 装配 {
 };
 装配 g装配;
 
-constexpr UINT_PTR 重绘定时器 = 1;
-constexpr UINT 重绘间隔毫秒 = 60;
-
 // Mouse coordinates: signed 16-bit halves of lParam, in client pixels.
 int32_t 鼠标x(LPARAM l) { return static_cast<int16_t>(static_cast<uint16_t>(l & 0xFFFF)); }
 int32_t 鼠标y(LPARAM l) { return static_cast<int16_t>(static_cast<uint16_t>((l >> 16) & 0xFFFF)); }
@@ -40,19 +37,6 @@ uint16_t 低字(WPARAM w) { return static_cast<uint16_t>(w & 0xFFFF); }
 
 bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-
-void 重绘节拍(HWND 窗口) {
-  窗口状态& 态 = *g装配.状态;
-  KillTimer(窗口, 重绘定时器);
-  // Readable from outside with GetPropW: support and the end-to-end tests
-  // count repaint cycles with it.
-  static uintptr_t 节拍数 = 0;
-  SetPropW(窗口, 重绘节拍属性, reinterpret_cast<HANDLE>(++节拍数));
-  态.重绘.清待绘();
-  应用标题(态.日志, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); });
-  g装配.效果->刷新滚动条();
-  InvalidateRect(窗口, nullptr, FALSE);
-}
 
 void 绘制(HWND 窗口) {
   PAINTSTRUCT 参数{};
@@ -106,7 +90,10 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       绘制(窗口);
       return 0;
     case WM_CLOSE:
-      DefWindowProcW(窗口, 消息, w, l);  // destroys the window
+      // Closing ends the program: the loop ends and the process takes the
+      // window with it, without the slow hide of a destroy.
+      g装配.信使->设窗口(nullptr);
+      PostQuitMessage(0);
       return 0;
     case WM_ERASEBKGND:
       return 1;  // the paint covers the whole client area
@@ -114,7 +101,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       处理按键(环境, static_cast<uint32_t>(w), 按下Ctrl(), 按下Shift());
       return 0;
     case WM_TIMER:
-      if (w == 重绘定时器) 重绘节拍(窗口);
+      if (w == 重绘定时器) g装配.效果->重绘定时器到();
       return 0;
     case WM_VSCROLL:
       处理滚动条(环境.滚动(), 低字(w), 高字(w));
@@ -142,11 +129,14 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       设查找框字体(g装配.资源->字体);
       改尺寸(窗口);
       return 0;
+    case WM_CTLCOLOREDIT:
+      if (reinterpret_cast<HWND>(l) == 查找框窗口()) return 查找框配色(reinterpret_cast<HDC>(w));
+      return DefWindowProcW(窗口, 消息, w, l);
     case 查找键消息:
       处理查找框按键(环境, static_cast<uint32_t>(w), l != 0, 查找框文字());
       return 0;
     case 重绘消息:
-      SetTimer(窗口, 重绘定时器, 重绘间隔毫秒, nullptr);
+      g装配.效果->收到重绘消息();
       return 0;
     default:
       return DefWindowProcW(窗口, 消息, w, l);

@@ -29,8 +29,10 @@ struct 布局 {
   int32_t 暂停钮右 = 690;  // exclusive
   int32_t 暂停说明左 = 696;
   // The find field at the right end of the toolbar row, on the buttons' rows,
-  // with its count text left of it; it may cover the paused status text.
+  // with its count text left of it; it may cover the paused status text. The
+  // field gives up width (down to its least) so the count is never under it.
   int32_t 查找框宽 = 150;
+  int32_t 查找框最小宽 = 60;
   int32_t 查找框右距 = 8;
   int32_t 查找计数间距 = 8;
 
@@ -57,11 +59,9 @@ struct 布局 {
     return h < 行高 ? 1 : h / 行高;
   }
 
-  // Left edge of the find field for a client width.
-  int32_t 查找框左(int32_t 客户宽) const {
-    const int32_t x = 客户宽 - 查找框右距 - 查找框宽;
-    return x < 0 ? 0 : x;
-  }
+  // The bands a click can land in: the quote bar, then the toolbar.
+  bool 在行情条(int32_t y) const { return y >= 0 && y < 行情条高; }
+  bool 在工具栏(int32_t y) const { return y >= 工具栏顶 && y < 工具栏底; }
 
   // Top edge of visible row k.
   int32_t 行顶(int64_t k) const { return 首行顶 + 行高 * static_cast<int32_t>(k); }
@@ -80,10 +80,11 @@ struct 布局 {
 template <class 布局型, class F>
 constexpr void 各长度(布局型& L, F&& f) {
   for (auto* 长 :
-       {&L.行情条高, &L.行情条字顶,       &L.行情条左距,       &L.工具栏顶, &L.工具栏底, &L.按钮顶,   &L.按钮底,
-        &L.按钮宽,   &L.按钮步距,         &L.按钮首左,         &L.按钮字顶, &L.暂停钮左, &L.暂停钮右, &L.暂停说明左,
-        &L.查找框宽, &L.查找框右距,       &L.查找计数间距,     &L.首行顶,   &L.行高,     &L.文字左距, &L.行区下留白,
-        &L.线宽,     &L.工具栏无测量字宽, &L.行情条无测量字宽, &L.字高})
+       {&L.行情条高,         &L.行情条字顶, &L.行情条左距, &L.工具栏顶,     &L.工具栏底,   &L.按钮顶,
+        &L.按钮底,           &L.按钮宽,     &L.按钮步距,   &L.按钮首左,     &L.按钮字顶,   &L.暂停钮左,
+        &L.暂停钮右,         &L.暂停说明左, &L.查找框宽,   &L.查找框最小宽, &L.查找框右距, &L.查找计数间距,
+        &L.首行顶,           &L.行高,       &L.文字左距,   &L.行区下留白,   &L.线宽,       &L.工具栏无测量字宽,
+        &L.行情条无测量字宽, &L.字高})
     f(*长);
 }
 
@@ -101,6 +102,8 @@ static_assert(
 constexpr 布局 按DPI布局(uint32_t dpi) {
   布局 L;
   各长度(L, [dpi](int32_t& 长) { 长 = 按DPI缩放(长, dpi); });
+  // The row height divides client heights and y offsets.
+  if (L.行高 < 1) L.行高 = 1;
   return L;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // Where the window opens and how large: 960 × 720 at 96 DPI, its right edge
 // 24 pixels inside the work area's right edge, its top 60 pixels below the
-// work area's top, never negative; every length scaled to the window's DPI.
-#include <algorithm>
+// work area's top, every length scaled to the window's DPI; then held inside
+// the work area, so the newest rows at the bottom are never off the screen.
 #include <cstdint>
 
-#include "ui/layout/dpi_scaling.h"
+#include "ui/layout/rect.h"
 
 namespace judgelog {
 
@@ -19,13 +19,15 @@ struct 窗口框 {
   int32_t y;
   int32_t 宽;
   int32_t 高;
+  friend bool operator==(const 窗口框&, const 窗口框&) = default;
 };
 
-inline 窗口框 右上窗口框(int32_t 工作区右, int32_t 工作区上, uint32_t dpi) {
-  const int32_t 宽 = 按DPI缩放(窗口宽, dpi);
-  const int32_t 高 = 按DPI缩放(窗口高, dpi);
-  return {std::max(工作区右 - 宽 - 按DPI缩放(窗口右距, dpi), 0), std::max(工作区上 + 按DPI缩放(窗口上距, dpi), 0), 宽,
-          高};
-}
+// The frame shrunk to the work area where it is larger, then moved the least
+// that brings it inside.
+窗口框 适入工作区(const 窗口框& 框, const 矩形& 工作区);
+
+// The opening frame on a monitor with this work area at this DPI: top right
+// where it fits, inside the work area always.
+窗口框 开窗框(const 矩形& 工作区, uint32_t dpi);
 
 }  // namespace judgelog

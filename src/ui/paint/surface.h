@@ -7,17 +7,9 @@
 #include <string_view>
 
 #include "common/text_measurer.h"
+#include "ui/layout/rect.h"
 
 namespace judgelog {
-
-// Right and bottom edges exclusive.
-struct 矩形 {
-  int32_t 左 = 0;
-  int32_t 上 = 0;
-  int32_t 右 = 0;
-  int32_t 下 = 0;
-  friend bool operator==(const 矩形&, const 矩形&) = default;
-};
 
 // The solid brushes made once at start-up.
 enum class 画刷 : uint8_t { 背景, 强调, 工具栏, 按钮, 行情条, 行情条底线 };

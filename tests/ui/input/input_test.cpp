@@ -2,6 +2,7 @@
 #include "support/input_fixture.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
+#include "ui/input/selection_actions.h"
 #include "ui/input/toolbar_clicks.h"
 
 namespace judgelog::test {
@@ -80,9 +81,10 @@ TEST_F(输入, 左键按下按区域分派) {
     bool 开始拖动;
   } 例们[] = {
       {"行情条顶", 100, 0, 0, false},    {"行情条", 100, 10, 0, false},  {"行情条底行", 100, 21, 0, false},
-      {"工具栏按钮", 100, 30, 1, false}, {"工具栏空处", 7, 30, 0, true}, {"日志区", 100, 100, 0, true},
-      {"窗口之上", 100, -1, 0, true},
+      {"工具栏按钮", 100, 30, 1, false}, {"工具栏空处", 7, 30, 0, true}, {"工具栏按钮之上", 100, 23, 1, false},
+      {"工具栏底行", 100, 51, 1, false}, {"日志区", 100, 100, 0, true},  {"窗口之上", 100, -1, 0, true},
   };
+  应用.区.宽.store(960);
   for (const auto& e : 例们) {
     切筛选(环境, 0);
     应用.选区.捕获 = false;
@@ -94,10 +96,18 @@ TEST_F(输入, 左键按下按区域分派) {
   }
 }
 
+// A press in the toolbar beside its shown buttons starts a drag on the first
+// visible row; where the pause button is not drawn, its place is such a spot.
 TEST_F(输入, 工具栏空处按下选中首个可视行) {
-  设顶(7, false);
-  处理左键按下(环境, 7, 30);
-  EXPECT_EQ(应用.选区.锚, (选点{7, 0, 0}));
+  应用.区.宽.store(643);
+  for (const int32_t x : {7, 650}) {
+    设顶(7, false);
+    处理左键按下(环境, x, 30);
+    EXPECT_EQ(应用.选区.锚.位置, 7) << x;
+    EXPECT_TRUE(应用.选区.捕获) << x;
+    拖动松开(环境);
+  }
+  EXPECT_EQ(应用.暂停.暂停.load(), 0) << "the pause button is not drawn at 643";
 }
 
 TEST_F(输入, 右键松开按y选菜单) {

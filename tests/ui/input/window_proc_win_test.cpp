@@ -133,7 +133,7 @@ class 窗口过程测试 : public ::testing::Test {
 绘图资源 窗口过程测试::资源;
 HWND 窗口过程测试::共享窗口 = nullptr;
 
-TEST_F(窗口过程测试, 一阵重绘请求只投一条消息且在节拍上应用标题) {
+TEST_F(窗口过程测试, 空闲时立即重绘而窗口内的请求等到窗口末) {
   泵(150);  // let start-up repaints settle
   ASSERT_EQ(应用.重绘.待绘(), 0);
   设标题(应用.日志, 应用.重绘, "新标题");
@@ -141,37 +141,44 @@ TEST_F(窗口过程测试, 一阵重绘请求只投一条消息且在节拍上�
   应用.重绘.请求重绘();
   EXPECT_EQ(排队的重绘消息(), 1);
   EXPECT_EQ(应用.重绘.待绘(), 1);
-  EXPECT_EQ(标题(), L"初") << "the title waits for the tick";
+  EXPECT_EQ(标题(), L"初") << "the title changes only with a repaint";
 
-  // The message starts the timer; the tick comes about 60 ms later.
+  // The message finds the window idle: it repaints at once.
   泵(0);
-  EXPECT_EQ(应用.重绘.待绘(), 1);
-  ValidateRect(窗口, nullptr);
-  泵(200);
   EXPECT_EQ(应用.重绘.待绘(), 0);
   EXPECT_EQ(标题(), L"新标题");
 
-  // The tick invalidated the window and the paint that followed validated it.
-  // A request after the tick starts a second cycle.
-  应用.重绘.请求重绘();
+  // A request within the next 60 ms posts one message and waits for the
+  // window's end; the timer's tick then repaints.
+  设标题(应用.日志, 应用.重绘, "再标题");
   EXPECT_EQ(排队的重绘消息(), 1);
   泵(0);
+  EXPECT_EQ(应用.重绘.待绘(), 1);
+  EXPECT_EQ(标题(), L"新标题");
   ValidateRect(窗口, nullptr);
   泵(200);
+  EXPECT_EQ(应用.重绘.待绘(), 0);
+  EXPECT_EQ(标题(), L"再标题");
   RECT 更新{};
   EXPECT_FALSE(GetUpdateRect(窗口, &更新, FALSE)) << "painted after the tick";
-  EXPECT_EQ(应用.重绘.待绘(), 0);
 }
 
-TEST_F(窗口过程测试, 节拍使整个客户区失效) {
+TEST_F(窗口过程测试, 重绘使整个客户区失效且无请求时定时器停下) {
   泵(150);
   应用.重绘.请求重绘();
-  // Dispatch only the request message, then wait for the timer's tick
-  // without letting WM_PAINT through.
+  // Dispatch only the request message, without letting WM_PAINT through.
   MSG m;
   ASSERT_TRUE(PeekMessageW(&m, 窗口, 重绘消息, 重绘消息, PM_REMOVE));
   DispatchMessageW(&m);
+  RECT 更新{};
+  ASSERT_TRUE(GetUpdateRect(窗口, &更新, FALSE));
+  EXPECT_EQ(更新.left, 0);
+  EXPECT_EQ(更新.top, 0);
+  EXPECT_EQ(更新.right, 600);
+  EXPECT_EQ(更新.bottom, 高度(10));
   ValidateRect(窗口, nullptr);
+  // The window's end: nothing waits, so the tick repaints nothing and the
+  // timer stops.
   const DWORD 止 = GetTickCount() + 1000;
   bool 已跳 = false;
   while (!已跳 && GetTickCount() < 止) {
@@ -182,14 +189,7 @@ TEST_F(窗口过程测试, 节拍使整个客户区失效) {
     Sleep(5);
   }
   ASSERT_TRUE(已跳);
-  RECT 更新{};
-  ASSERT_TRUE(GetUpdateRect(窗口, &更新, FALSE));
-  EXPECT_EQ(更新.left, 0);
-  EXPECT_EQ(更新.top, 0);
-  EXPECT_EQ(更新.right, 600);
-  EXPECT_EQ(更新.bottom, 高度(10));
-  // The timer is one-shot.
-  ValidateRect(窗口, nullptr);
+  EXPECT_FALSE(GetUpdateRect(窗口, &更新, FALSE));
   Sleep(150);
   EXPECT_FALSE(PeekMessageW(&m, 窗口, WM_TIMER, WM_TIMER, PM_NOREMOVE));
 }
@@ -295,13 +295,14 @@ TEST_F(窗口过程测试, 关闭后窗口句柄清零且退出消息循环) {
   ASSERT_NE(窗口, nullptr);
   信使.设窗口(窗口);
   EXPECT_EQ(发(WM_CLOSE), 0);
-  EXPECT_FALSE(IsWindow(窗口));
   EXPECT_EQ(信使.窗口(), nullptr);
   MSG m;
   EXPECT_TRUE(PeekMessageW(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
   // No window: later requests post nothing and leave the flag clear.
   应用.重绘.请求重绘();
   EXPECT_EQ(应用.重绘.待绘(), 0);
+  // The program's exit takes the window; the test ends it itself.
+  DestroyWindow(窗口);
 }
 
 // Moving to a 144-DPI display and back: the suggested frame is taken, the

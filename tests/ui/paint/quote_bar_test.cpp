@@ -156,6 +156,7 @@ std::vector<行情条案例> 行情条案例表() {
           [](行情快照& s) {
             s.币安.有报价时刻 = s.MT5.有报价时刻 = true;
             s.币安.报价时刻 = 样本现在 + 60s;
+            s.币安.变化时刻 = 样本现在;  // still changing: the skew alone greys nothing
             s.MT5.报价时刻 = 样本现在;
           }),
        开仓("", false, 0),

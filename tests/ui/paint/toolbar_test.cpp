@@ -142,11 +142,14 @@ TEST_F(工具栏, 查找框打开时盖住暂停说明并在框左画计数) {
     std::string 计数;
     int32_t x;
   };
-  // The field spans 802 .. 952 at width 960; 10 pixels per unit here.
+  // 10 pixels per unit here: the widest count, "第 1000 / 1000 处", takes 150,
+  // so the field gives up width and spans 854 .. 952 at width 960, leaving
+  // the count 696 .. 846.
   const std::vector<例> 例表 = {
-      {"no match", "无匹配", 802 - 8 - 30},
-      {"a count", "第 3 / 17 处", 696},  // 100 pixels would reach the pause button
-      {"a long count stays off the pause button", "第 123 / 4567 处", 696},
+      {"no match", "无匹配", 846 - 30},
+      {"a count", "第 3 / 17 处", 846 - 100},
+      {"a long count", "第 123 / 4567 处", 846 - 140},
+      {"the widest count fills its room", "第 1000 / 1000 处", 696},
   };
   for (const 例& e : 例表) {
     SCOPED_TRACE(e.名);
@@ -219,7 +222,8 @@ TEST(提示字, 空文与含零字节的文不画) {
   EXPECT_EQ(test::读文块(面, 58), (std::vector<文块>{{8, "提示", 0x8A8A8A}}));
 }
 
-// What a press did: nothing (false), a filter value chosen, or pause toggled.
+// What a press in the toolbar band did: nothing, a filter value chosen, or
+// pause toggled; at the default client width 960.
 struct 点击案例 {
   const char* 名称;
   friend void PrintTo(const 点击案例& 例, std::ostream* os) { *os << 例.名称; }
@@ -234,6 +238,7 @@ class 工具栏点击表 : public 工具栏, public ::testing::WithParamInterfac
 
 TEST_P(工具栏点击表, 命中按钮才处理) {
   const auto& 例 = GetParam();
+  应用.区.宽.store(960);
   设筛选(2);  // 平仓: no row below presses its button
   EXPECT_EQ(工具栏点击(环境, 例.x, 例.y), 例.处理);
   EXPECT_EQ(筛选(), 例.新筛选.value_or(2));
@@ -257,8 +262,11 @@ INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
                                            点击案例{"x689_pause", 689, 30, true, std::nullopt, true},
                                            点击案例{"x690_right_of_pause", 690, 30, false, std::nullopt, false},
                                            点击案例{"x900_far_right", 900, 30, false, std::nullopt, false},
+                                           点击案例{"y26_button_top_acts", 87, 26, true, 0, false},
+                                           点击案例{"y47_button_bottom_acts", 87, 47, true, 0, false},
                                            点击案例{"y22_top_row_acts", 87, 22, true, 0, false},
                                            点击案例{"y51_bottom_row_acts", 87, 51, true, 0, false},
+                                           点击案例{"y22_band_above_pause_acts", 650, 22, true, std::nullopt, true},
                                            点击案例{"y21_quote_bar", 87, 21, false, std::nullopt, false},
                                            点击案例{"y52_below_toolbar", 87, 52, false, std::nullopt, false},
                                            点击案例{"y21_pause_column", 650, 21, false, std::nullopt, false},
@@ -266,9 +274,17 @@ INSTANTIATE_TEST_SUITE_P(案例, 工具栏点击表,
                                            点击案例{"negative_x", -5, 30, false, std::nullopt, false}),
                          [](const auto& 例) { return std::string(例.param.名称); });
 
-TEST_F(工具栏, 窄窗时暂停区仍然切暂停) {
-  应用.区.宽.store(300);
-  EXPECT_TRUE(工具栏点击(环境, 650, 30));
+// The pause button is drawn only where the width holds all of it; where it is
+// not drawn its columns are toolbar beside the buttons.
+TEST_F(工具栏, 窄窗不画的暂停钮不反应) {
+  for (const int32_t 宽 : {300, 643, 689}) {
+    应用.区.宽.store(宽);
+    EXPECT_FALSE(工具栏点击(环境, 650, 30)) << "width " << 宽;
+    EXPECT_EQ(应用.暂停.暂停.load(), 0) << "width " << 宽;
+    EXPECT_TRUE(效果.调用.empty()) << "width " << 宽;
+  }
+  应用.区.宽.store(690);
+  工具栏点击(环境, 650, 30);
   EXPECT_EQ(应用.暂停.暂停.load(), 1);
 }
 
