@@ -21,7 +21,7 @@ void 摆到右上(HWND 窗口) {
   摆窗口(窗口, 开窗框(框的工作区(现框), 限定DPI(GetDpiForWindow(窗口))));
 }
 
-bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使) {
+bool 起窗口(窗口装配& 装, UINT dpi, WNDPROC 过程) {
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
   const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
 
@@ -35,7 +35,7 @@ bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   类.hIcon = 图标;
   类.hIconSm = 图标;
   类.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  类.hbrBackground = 资源.背景刷;
+  类.hbrBackground = 装.资源.背景刷;
   类.lpszClassName = 窗口类名;
   if (RegisterClassExW(&类) == 0) return false;
 
@@ -44,15 +44,15 @@ bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   const 窗口框 框 = 开窗框(框的工作区(RECT{0, 0, 1, 1}), dpi);
   HWND 窗口 = CreateWindowExW(0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, 框.x, 框.y, 框.宽, 框.高, nullptr,
-                              nullptr, 实例, nullptr);
+                              nullptr, 实例, &装);
   if (窗口 == nullptr) return false;
-  信使.设窗口(窗口);
+  装.信使.设窗口(窗口);
   适应窗口DPI(窗口);
   摆到右上(窗口);
   ShowWindow(窗口, SW_SHOW);
   UpdateWindow(窗口);
   // The scroll bar starts out matching the (empty) log.
-  窗口效果().刷新滚动条();
+  装.效果.刷新滚动条();
   return true;
 }
 

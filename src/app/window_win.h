@@ -2,17 +2,14 @@
 // The one top-level window: class, first title, placement at the top right.
 #include <windows.h>
 
-#include "ui/paint/drawing_resources_win.h"
-
 namespace judgelog {
 
-class Win32信使;
+struct 窗口装配;
 
-// Registers the class and opens the window, sized for the DPI the resources
-// were made for; false on failure. The handle is stored in the messenger
-// before the window is placed and shown. Needs the window procedure assembled
-// first (装配窗口过程): it refreshes the scroll bar and follows the DPI.
-bool 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使);
+// Registers the class and opens the window with 装 as its state, sized for
+// the DPI its resources were made for; false on failure. The handle is stored
+// in the messenger before the window is placed and shown.
+bool 起窗口(窗口装配& 装, UINT dpi, WNDPROC 过程);
 
 void 摆到右上(HWND 窗口);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 
 namespace judgelog {
 

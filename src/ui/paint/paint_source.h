@@ -2,7 +2,7 @@
 // What painting reads of the program's state: the log, the quotes, the pause
 // switch, the selection (whose active flag painting clears on an empty log)
 // and the find field's count text.
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
 #include "ui/layout/layout.h"
