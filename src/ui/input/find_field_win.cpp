@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "ui/input/input_commands.h"
+#include "ui/input/key_state_win.h"
 #include "ui/layout/layout.h"
 #include "ui/layout/toolbar_layout.h"
 #include "ui/paint/surface.h"
@@ -11,14 +13,10 @@
 namespace judgelog {
 namespace {
 
-bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-
-bool 是查找键(WPARAM vk) { return vk == VK_RETURN || vk == VK_F3 || vk == VK_ESCAPE; }
-
 LRESULT CALLBACK 框过程(HWND 框, UINT 消息, WPARAM w, LPARAM l) {
   switch (消息) {
     case WM_KEYDOWN:
-      if (是查找键(w)) {
+      if (是查找键(static_cast<uint32_t>(w))) {
         PostMessageW(GetParent(框), 查找键消息, w, 按下Shift() ? 1 : 0);
         return 0;
       }

@@ -9,6 +9,7 @@
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
 #include "ui/input/interaction.h"
+#include "ui/input/key_state_win.h"
 #include "ui/input/scrolling.h"
 #include "ui/input/selection_actions.h"
 #include "ui/input/ui_effects_win.h"
@@ -26,9 +27,6 @@ int32_t 鼠标x(LPARAM l) { return static_cast<int16_t>(static_cast<uint16_t>(l 
 int32_t 鼠标y(LPARAM l) { return static_cast<int16_t>(static_cast<uint16_t>((l >> 16) & 0xFFFF)); }
 int16_t 高字(WPARAM w) { return static_cast<int16_t>(static_cast<uint16_t>((w >> 16) & 0xFFFF)); }
 uint16_t 低字(WPARAM w) { return static_cast<uint16_t>(w & 0xFFFF); }
-
-bool 按下Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
-bool 按下Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 void 绘制(窗口装配& 装, HWND 窗口) {
   PAINTSTRUCT 参数{};
