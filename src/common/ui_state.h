@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/line_positions.h"
+
 namespace judgelog {
 
 // Written by the UI thread on WM_SIZE and WM_DPICHANGED; read anywhere.
@@ -24,18 +26,22 @@ struct 暂停状态 {
   std::atomic<int64_t> 忽略重绘时刻{0};  // Unix nanoseconds
 };
 
-// A selection point: display position, segment index, unit index.
+// A selection point: the line, segment index, unit index (the boundary
+// before that unit).
 struct 选点 {
-  int64_t 位置 = 0;
+  行序 行;
   int64_t 片段 = 0;
   int64_t 单位 = 0;
   friend bool operator==(const 选点&, const 选点&) = default;
-  // Reading order: by display position, then segment, then unit.
+  // Reading order: by line, then segment, then unit.
   friend auto operator<=>(const 选点&, const 选点&) = default;
 };
 
 // UI-thread selection state, plus the selecting flag the pipe thread reads.
+// 日志号 names the log the points belong to: sequence numbers start again in
+// a cleared log and in another task's log.
 struct 选区状态 {
+  uint64_t 日志号 = 0;
   选点 锚;
   选点 光标;
   bool 激活 = false;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "log/log_search.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/key_state_win.h"
 #include "ui/layout/layout.h"
@@ -60,6 +61,7 @@ void 造框(查找框& 态, HWND 主窗口) {
   HWND 框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 位.左, 位.上, 位.右 - 位.左,
                             位.下 - 位.上, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (框 == nullptr) return;
+  SendMessageW(框, EM_SETLIMITTEXT, 查找词上限, 0);  // typing and pasting stop at what the search takes
   if (态.字体 != nullptr) SendMessageW(框, WM_SETFONT, reinterpret_cast<WPARAM>(态.字体), FALSE);
   // Says what the field is for while it is empty, also while it has the focus.
   SendMessageW(框, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"查找"));
