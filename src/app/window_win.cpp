@@ -11,6 +11,7 @@
 #include "ui/input/work_area_win.h"
 #include "ui/layout/dpi_scaling.h"
 #include "ui/layout/window_placement.h"
+#include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/window_icon_win.h"
 
 namespace judgelog {
