@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "support/intake_fixture.h"
 #include "log/log_model.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {
