@@ -42,7 +42,8 @@ endfunction()
 
 # One test program per folder: NAME_tests from the folder's *_test.cpp files
 # (portable, built natively and for Windows), NAME_win_tests from its
-# *_win_test.cpp files (Windows only).
+# *_win_test.cpp files (Windows only); both link the libraries that follow
+# NAME.
 function(judgelog_test_folder name)
   file(GLOB all_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*_test.cpp)
   set(portable ${all_tests})
@@ -52,13 +53,13 @@ function(judgelog_test_folder name)
   string(REPLACE "/" "_" target ${name})
   if(portable)
     add_executable(${target}_tests ${portable})
-    target_link_libraries(${target}_tests PRIVATE judgelog_test_support)
+    target_link_libraries(${target}_tests PRIVATE judgelog_test_support ${ARGN})
     judgelog_warnings(${target}_tests)
     judgelog_add_gtest(${target}_tests)
   endif()
   if(WIN32 AND win)
     add_executable(${target}_win_tests ${win})
-    target_link_libraries(${target}_win_tests PRIVATE judgelog_test_support judgelog_win)
+    target_link_libraries(${target}_win_tests PRIVATE judgelog_test_support ${ARGN})
     judgelog_warnings(${target}_win_tests)
     judgelog_add_gtest(${target}_win_tests)
   endif()
@@ -112,4 +113,28 @@ function(judgelog_program_resources target description)
     # The manifest is in the resource script; the linker must not add a second one.
     target_link_options(${target} PRIVATE /MANIFEST:NO)
   endif()
+endfunction()
+
+# The library of one folder of src/ (FOLDER, e.g. "ui/paint") with its .cpp
+# files (and, on Windows, its _win.cpp files; main_win.cpp is the program's
+# own) and any EXTRA sources. It publishes an include root of its own that
+# holds only a link to its folder (build/inc/ui_paint/ui/paint ->
+# src/ui/paint), never src/ itself: a library sees the headers of the
+# libraries it links and no others.
+function(judgelog_folder_library target folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main_win\\.cpp$")
+  if(WIN32)
+    list(FILTER sources EXCLUDE REGEX "_posix\\.cpp$")
+  else()
+    list(FILTER sources EXCLUDE REGEX "_win\\.cpp$")
+  endif()
+  add_library(${target} STATIC ${sources} ${ARGN})
+  string(REPLACE "/" "_" root_name ${folder})
+  set(root ${CMAKE_BINARY_DIR}/inc/${root_name})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+  judgelog_warnings(${target})
 endfunction()

@@ -1,5 +1,6 @@
-// Arbitrary bytes, cut into arbitrary chunks, through the line framer,
-// 处理消息 and the handlers; afterwards the log state must still hold its
+// Arbitrary bytes, cut into arbitrary chunks, through the line framer, the
+// message batch (committed after each chunk, as the pipe server does after
+// each read) and the handlers; afterwards the log state must still hold its
 // invariants. Input layout: byte 0 sets the switches (bit 0 paused, bit 1
 // selecting, bit 2 no window, bits 3-5 the category filter, bit 6 cap 100),
 // byte 1 the client height / 4; then chunks, each a length byte (0-254) and
@@ -8,10 +9,10 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "../tests/support/fakes.h"
 #include "app/app_context.h"
 #include "app/line_framer.h"
 #include "app/message_router.h"
+#include "support/fakes.h"
 #include "ui/layout/layout.h"
 
 namespace {
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (开关 & 64) 应用.日志.设每类上限(100, 布局{}.可视行数(高));
 
-  行分帧器 帧([&](std::string_view 行) { 处理消息(应用, 行); });
+  消息批 批;
+  行分帧器 帧([&](std::string_view 行) { 批.处理(应用, 行); });
   size_t i = 2;
   while (i < size) {
     const uint8_t 长 = data[i++];
@@ -82,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const size_t n = std::min<size_t>(长, size - i);
     帧.喂入(reinterpret_cast<const char*>(data + i), n);
+    批.提交(应用);
     i += n;
   }
   查不变式(*应用.日志.访问(), 高);

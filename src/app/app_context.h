@@ -2,7 +2,7 @@
 // The program's shared state, made once at start-up; tests make their own.
 #include "common/repaint.h"
 #include "common/text_measurer.h"
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 #include "log/session_recorder.h"
 #include "quote/quote_shared.h"

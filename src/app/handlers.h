@@ -28,8 +28,7 @@ struct 备好行 {
   // fills again when nobody else holds it.
   std::shared_ptr<日志行> 行;
   std::string 任务id;
-  int64_t 自类型 = 0;  // base type from the line's own text, 0 to inherit
-  int64_t 附加 = 0;    // the bits its text earns (both success tests when inheriting)
+  文类型 类;  // what the line's text says of its category
 };
 // Makes the line of the message the decoder holds ready without the lock.
 // False when it is not to be stored (paused: counted as ignored instead).

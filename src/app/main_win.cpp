@@ -60,39 +60,41 @@ int main() {
     if (决定启动(操作) != 单实例结果::启动) ExitProcess(0);
   }
 
-  // Lives until ExitProcess; never destroyed, so no worker races a destructor.
-  static Win32信使 信使;
-  static 绘图资源 资源;
+  // Locals of main, which never returns: the process ends with ExitProcess
+  // while the workers still run, so nothing here is ever destroyed and no
+  // worker races a destructor.
+  Win32信使 信使;
+  绘图资源 资源;
   // The window opens on the primary display, whose DPI this is; a window
   // that lands elsewhere follows its own at once.
   const UINT dpi = 限定DPI(GetDpiForSystem());
   if (!初始化绘图(资源, dpi)) ExitProcess(1);
   // The pipe thread measures new lines and the UI thread paints with the same
   // context; the measurer serialises the two.
-  static GDI文本测量器 测量器(资源.测量);
-  static 应用上下文 应用(信使, &测量器);
+  GDI文本测量器 测量器(资源.测量);
+  应用上下文 应用(信使, &测量器);
   应用.区.dpi.store(dpi);
   // Read once, before the window: a damaged file gives the defaults.
-  static 设置存档 存档(设置文件路径());
+  设置存档 存档(设置文件路径());
   const 设置 上次 = 存档.载入();
   用设置(上次, 应用);
-  装配窗口过程(应用.窗口(), 资源, 测量器, 信使);
-  static HWND 窗口 = 起窗口(资源, dpi, 窗口过程, 信使, {上次.窗口, 上次.选项.置顶});
+  窗口装配 装(应用.窗口(), 资源, 测量器, 信使);
+  HWND 窗口 = 起窗口(装, dpi, 窗口过程, {上次.窗口, 上次.选项.置顶});
   if (窗口 == nullptr) ExitProcess(1);
   // Written on the UI thread when a choice changes; a write that fails keeps
   // the old file and the viewer runs on.
-  应用.选项.选择已变 = [] { 存档.存(现设置(应用, 窗口常态框(窗口))); };
+  应用.选项.选择已变 = [&] { 存档.存(现设置(应用, 窗口常态框(窗口))); };
 
   // The day's record, written by a thread of its own; its final write at exit.
-  static 目录记录盘 记录盘_(记录目录());
-  static 会话记录器 记录器(记录盘_, 应用.选项.记录到磁盘.值, [](int64_t n) { 设记录丢失(应用.日志, 应用.重绘, n); });
+  目录记录盘 记录盘_(记录目录());
+  会话记录器 记录器(记录盘_, 应用.选项.记录到磁盘.值, [&](int64_t n) { 设记录丢失(应用.日志, 应用.重绘, n); });
   应用.记录 = &记录器;
   记录器.启动();
 
   // The lines of one read are made ready outside the log lock and stored together.
-  static 消息批 批;
-  std::thread([] { 起管道服务([](std::string_view 行) { 批.处理(应用, 行); }, [] { 批.提交(应用); }); }).detach();
-  std::thread([] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
+  消息批 批;
+  std::thread([&] { 起管道服务([&](std::string_view 行) { 批.处理(应用, 行); }, [&] { 批.提交(应用); }); }).detach();
+  std::thread([&] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();
   记录器.收尾();

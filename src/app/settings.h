@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/ini_text.h"
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "ui/layout/window_placement.h"
 
 namespace judgelog {

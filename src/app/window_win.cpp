@@ -11,6 +11,7 @@
 #include "ui/input/work_area_win.h"
 #include "ui/layout/dpi_scaling.h"
 #include "ui/layout/window_placement.h"
+#include "ui/paint/drawing_resources_win.h"
 #include "ui/paint/window_icon_win.h"
 
 namespace judgelog {
@@ -37,7 +38,7 @@ void 摆到右上(HWND 窗口) {
   摆窗口(窗口, 开窗框(框的工作区(现框), 限定DPI(GetDpiForWindow(窗口))));
 }
 
-HWND 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使& 信使, const 开窗设定& 设定) {
+HWND 起窗口(窗口装配& 装, UINT dpi, WNDPROC 过程, const 开窗设定& 设定) {
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
   const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
 
@@ -51,7 +52,7 @@ HWND 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   类.hIcon = 图标;
   类.hIconSm = 图标;
   类.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  类.hbrBackground = 资源.背景刷;
+  类.hbrBackground = 装.资源.背景刷;
   类.lpszClassName = 窗口类名;
   if (RegisterClassExW(&类) == 0) return nullptr;
 
@@ -60,9 +61,9 @@ HWND 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   const 窗口框 框 = 开窗位置(设定.上次框, dpi);
   HWND 窗口 = CreateWindowExW(设定.置顶 ? WS_EX_TOPMOST : 0, 窗口类名, reinterpret_cast<const wchar_t*>(标题.c_str()),
                               WS_OVERLAPPEDWINDOW | WS_VSCROLL | WS_CLIPCHILDREN, 框.x, 框.y, 框.宽, 框.高, nullptr,
-                              nullptr, 实例, nullptr);
+                              nullptr, 实例, &装);
   if (窗口 == nullptr) return nullptr;
-  信使.设窗口(窗口);
+  装.信使.设窗口(窗口);
   适应窗口DPI(窗口);
   if (设定.上次框) {
     摆窗口(窗口, 开窗位置(设定.上次框, dpi));
@@ -72,7 +73,7 @@ HWND 起窗口(const 绘图资源& 资源, UINT dpi, WNDPROC 过程, Win32信使
   ShowWindow(窗口, SW_SHOW);
   UpdateWindow(窗口);
   // The scroll bar starts out matching the (empty) log.
-  窗口效果().刷新滚动条();
+  装.效果.刷新滚动条();
   return 窗口;
 }
 

@@ -5,46 +5,12 @@
 // system's slim locks and condition variables wait on the address instead.
 // For hand-offs that happen thousands of times a second.
 #ifdef _WIN32
-#include <windows.h>
+#include "common/native_sync_win.h"
 #else
 #include <condition_variable>
 #include <mutex>
-#endif
 
 namespace judgelog {
-
-#ifdef _WIN32
-
-class 本机锁 {
- public:
-  本机锁() = default;
-  本机锁(const 本机锁&) = delete;
-  本机锁& operator=(const 本机锁&) = delete;
-  void lock() { AcquireSRWLockExclusive(&锁_); }
-  void unlock() { ReleaseSRWLockExclusive(&锁_); }
-
- private:
-  friend class 本机条件;
-  SRWLOCK 锁_ = SRWLOCK_INIT;
-};
-
-class 本机条件 {
- public:
-  本机条件() = default;
-  本机条件(const 本机条件&) = delete;
-  本机条件& operator=(const 本机条件&) = delete;
-  // 锁 is held on entry and on return.
-  template <class 谓词>
-  void 等(本机锁& 锁, 谓词 好了) {
-    while (!好了()) SleepConditionVariableSRW(&变_, &锁.锁_, INFINITE, 0);
-  }
-  void 唤一个() { WakeConditionVariable(&变_); }
-
- private:
-  CONDITION_VARIABLE 变_ = CONDITION_VARIABLE_INIT;
-};
-
-#else
 
 class 本机锁 {
  public:
@@ -71,6 +37,5 @@ class 本机条件 {
   std::condition_variable 变_;
 };
 
-#endif
-
 }  // namespace judgelog
+#endif

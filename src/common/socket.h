@@ -2,7 +2,7 @@
 // One small TCP client socket for both platforms: connect with a limit that
 // covers name resolution, and reads and writes bounded by deadlines.
 // One core (socket.cpp) over a thin platform layer (socket_platform.h:
-// socket_posix.cpp, socket_winsock.cpp).
+// socket_posix.cpp, socket_win.cpp, socket_lookup.cpp).
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 // The thin platform layer under the socket core (socket.cpp): only what
 // POSIX sockets and Winsock do differently. socket_posix.cpp and
-// socket_winsock.cpp each implement it; error codes are the platform's own.
+// socket_win.cpp each implement it, but for the name lookups, which are the
+// same call in both (socket_lookup.cpp); error codes are the platform's own.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>

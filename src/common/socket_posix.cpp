@@ -1,6 +1,5 @@
 // POSIX side of the socket platform layer; the Winsock side is
-// socket_winsock.cpp.
-#ifndef _WIN32
+// socket_win.cpp, name lookups for both are in socket_lookup.cpp.
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -63,33 +62,14 @@ bool 定超时(int fd, int 项, 截止时刻 t, std::chrono::microseconds& 已�
   return true;
 }
 
-int 查(const std::string& 主机, const std::string& 端口, int 标志, 套接字平台::地址表& 出) {
-  addrinfo 提示{};
-  提示.ai_family = AF_UNSPEC;
-  提示.ai_socktype = SOCK_STREAM;
-  提示.ai_flags = 标志 | AI_NUMERICSERV;
-  addrinfo* 表 = nullptr;
-  const int 码 = ::getaddrinfo(主机.c_str(), 端口.c_str(), &提示, &表);
-  if (码 == 0) 出.reset(表);
-  return 码;
-}
-
 }  // namespace
-
-void 套接字平台::释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
 
 int 套接字平台::超时码() { return ETIMEDOUT; }
 int 套接字平台::未连接码() { return ENOTCONN; }
 std::string 套接字平台::错误文本(int 码) { return std::system_category().message(码); }
 int 套接字平台::启动网络() { return 0; }
 
-bool 套接字平台::查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
-  return 查(主机, 端口, AI_NUMERICHOST, 出) == 0;
-}
-int 套接字平台::查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
 std::string 套接字平台::查名错误文本(int 码) { return ::gai_strerror(码); }
-
-const addrinfo* 套接字平台::下一个(const addrinfo& a) { return a.ai_next; }
 
 int 套接字平台::开套接字(const addrinfo& a, std::intptr_t& 句柄) {
   const int fd = ::socket(a.ai_family, a.ai_socktype | SOCK_CLOEXEC, a.ai_protocol);
@@ -161,4 +141,3 @@ size_t 套接字平台::读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止
 }
 
 }  // namespace judgelog
-#endif

@@ -177,6 +177,12 @@ std::string ASCII大写(std::string_view s) {
   return 出;
 }
 
+std::string ASCII小写串(std::string_view s) {
+  std::string 出(s);
+  for (char& c : 出) c = ASCII小写(c);
+  return 出;
+}
+
 std::string 去空格大写(std::string_view s) {
   std::string 出;
   出.reserve(s.size());

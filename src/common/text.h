@@ -83,6 +83,7 @@ template <class C>
 constexpr C ASCII小写(C c) {
   return c >= C('A') && c <= C('Z') ? static_cast<C>(c - C('A') + C('a')) : c;
 }
+std::string ASCII小写串(std::string_view s);
 
 // True when s holds a zero byte (such texts cannot reach Win32 text calls).
 inline bool 含零字节(std::string_view s) { return 找字节(s, '\0') != std::string_view::npos; }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "log/line_limits.h"
+
 namespace judgelog {
 
 struct 入站片段 {
@@ -43,13 +45,6 @@ struct 入站消息 {
 // values under keys the viewer does not know, while keeping the reader's
 // recursive descent far from the pipe thread's stack limit.
 inline constexpr int JSON嵌套上限 = 64;
-
-// Segments kept of one line; later ones are read and checked, then dropped.
-// A real line has under ten. Each kept segment costs 16 bytes in the log even
-// when empty, so 32 add half a KiB to the 48 KiB that a line's 8 KiB of text
-// can cost: 1,000 lines in each of 9 logs then stay under 463 MiB (README,
-// "Limits").
-inline constexpr size_t 每行片段上限 = 32;
 
 // Where a kept segment's text lies in the decoder's buffers: its UTF-8 (every
 // invalid byte already U+FFFD) and the same text as UTF-16.

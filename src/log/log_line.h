@@ -192,4 +192,20 @@ int64_t 判类型(std::string_view 文);
 // The bits 4, 8, 16, 32 that the joined text earns with the given base type.
 int64_t 判附加类型(std::string_view 文, int64_t 基类型);
 
+// What a line's joined text alone says of its category, known without the
+// log lock: its own base type (0 when it inherits the previous line's) and
+// the bits it earns; a line that will inherit gets both success tests here,
+// and keeps the one its inherited base type allows.
+struct 文类型 {
+  int64_t 自类型 = 0;
+  int64_t 附加 = 0;
+};
+文类型 看文类型(std::string_view 文);
+// The type of a line whose text says 文, after a line of base type 上次类型,
+// which a line with a base type of its own replaces.
+int64_t 定行类型(const 文类型& 文, int64_t& 上次类型);
+// The category rule whole: a line's type from its text and the base type of
+// the line before it.
+inline int64_t 判行类型(std::string_view 文, int64_t& 上次类型) { return 定行类型(看文类型(文), 上次类型); }
+
 }  // namespace judgelog

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_line.h"
 
 namespace judgelog {

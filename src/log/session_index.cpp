@@ -6,7 +6,7 @@
 
 #include "common/byte_find.h"
 #include "common/substring_find.h"
-#include "log/line_category.h"
+#include "log/log_line.h"
 
 namespace judgelog {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "common/local_time.h"
-#include "log/line_category.h"
+#include "log/log_line.h"
 #include "log/message_encoder.h"
 
 namespace judgelog {

@@ -8,6 +8,7 @@
 
 #include "common/build_settings.h"
 #include "common/number_format.h"
+#include "common/product_texts.h"
 #include "common/repaint.h"
 #include "common/text.h"
 #include "log/log_model.h"
@@ -15,7 +16,7 @@
 namespace judgelog {
 namespace {
 
-constexpr std::string_view 标题中段 = "-Lunmarlog-异步高频对冲日志 — Rarez -Adazeviv Uvoduri & Revi Zuviza v";
+constexpr std::string_view 品牌分隔 = "-";
 constexpr std::string_view 状态分隔 = "  \u00B7  ";
 constexpr std::string_view 已开前缀 = "已开 ";
 constexpr std::string_view 上限前缀 = "上限 ";
@@ -80,7 +81,8 @@ std::string_view 品牌文(const 日志状态& 态) {
 
 void 拼标题到(std::string& s, const 日志状态& 态) {
   s.assign(品牌文(态));
-  s += 标题中段;
+  s += 品牌分隔;
+  s += 窗口名文;
   s += 日志版本;
   if (!态.活.状态尾巴.empty()) {
     s += 状态分隔;

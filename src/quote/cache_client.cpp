@@ -1,7 +1,6 @@
 #include "quote/cache_client.h"
 
-#include <algorithm>
-#include <cctype>
+#include "common/text.h"
 
 namespace judgelog {
 
@@ -15,15 +14,6 @@ class 极简缓存::连接源 : public 字节源 {
 
 极简缓存::极简缓存() = default;
 极简缓存::~极简缓存() = default;
-
-namespace {
-
-std::string 小写(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-}  // namespace
 
 bool 极简缓存::确保连接() {
   上次失败_ = 连接失败::无;
@@ -41,7 +31,7 @@ bool 极简缓存::确保连接() {
   const 回复结果 r = 命令({"AUTH", 密码});
   if (!r.有错()) return true;
   // A server without a password refuses AUTH; it still serves us.
-  const std::string 文 = 小写(r.错误);
+  const std::string 文 = ASCII小写串(r.错误);
   if (文.find("no password") != std::string::npos || 文.find("without any password") != std::string::npos) {
     if (连接_) return true;
   }

@@ -104,7 +104,7 @@ bool 读一键(极简缓存& 客户端, const std::string& 键, const std::strin
   腿.卖价位数 = 记录小数位数(修剪(文本值(成员(文档, "卖价"))));
   if (!(腿.买价 > 0) && !(腿.卖价 > 0)) return true;
   const auto 时 = 解析报价时刻(成员(文档, "更新时间"));
-  腿.报价时刻 = 时 ? *时 : std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+  腿.报价时刻 = 时 ? *时 : 现在时刻();
   腿.有报价时刻 = 时.has_value();
   腿.买量 = 取数(成员(文档, "买量"));
   腿.卖量 = 取数(成员(文档, "卖量"));

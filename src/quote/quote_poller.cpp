@@ -99,7 +99,7 @@ void 刷新一次行情(行情共享& 共享, 极简缓存& 客户端, 键缓存
     return;
   }
   行情快照 s = 查双腿行情(客户端, 候选, 目标.品种);
-  记腿变化(缓存.腿变化, s, std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+  记腿变化(缓存.腿变化, s, 现在时刻());
   if (!s.有价) {
     共享.置行情(状态快照(目标.品种, "行情：等待 " + 目标.品种 + " 报价…"));
     return;
@@ -127,7 +127,7 @@ void 轮询一轮(行情共享& 共享, 轮询控制& 控制, 重绘请求器& �
     }
     // A new snapshot asked for its own repaint when it changed what is shown;
     // the age of a stale leg changes with time alone.
-    const 时刻 现在 = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const 时刻 现在 = 现在时刻();
     if (缓存.陈旧闸.变了(共享.取快照(), 现在)) 重绘.请求重绘();
   } catch (...) {
     // Out of memory or of threads: the quote feed must not end the process.

@@ -16,6 +16,9 @@ struct 行情目标 {
 // Wall-clock time in microseconds: wide enough for any quote time the cache
 // may hold in seconds (10^12 seconds included), fine enough to order quotes.
 using 时刻 = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+inline 时刻 现在时刻() {
+  return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
 
 struct 腿行情 {
   std::string 名称;  // "币安", "MT5" or empty

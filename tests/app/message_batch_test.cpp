@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/message_router.h"
-#include "log/intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {
@@ -103,7 +103,7 @@ TEST(消息批, 与逐条处理结果相同) {
     测试应用 逐条, 成批;
     if (例.准备) 例.准备(逐条), 例.准备(成批);
     消息批 批;
-    for (const auto& m : 例.消息) 逐条.送(m);
+    for (const auto& m : 例.消息) 处理消息(逐条.应用, m);
     for (const auto& m : 例.消息) 批.处理(成批.应用, m);
     批.提交(成批.应用);
     EXPECT_EQ(照(成批), 照(逐条)) << 例.名;

@@ -17,7 +17,7 @@
 #include "app/handlers.h"
 #include "common/text.h"
 #include "log/inbound_message.h"
-#include "log/intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "support/reference_decoder.h"
 
 namespace judgelog {
@@ -41,7 +41,7 @@ class 按码测量器 : public 文本测量器 {
   static int32_t 宽(char16_t u) { return 1 + u % 23; }
 };
 
-// The line path as it was: each kept text cut at 8 KiB of the line, joined
+// The line path as it was: each kept text cut at 8 KiB of the line (每行字节上限), joined
 // for classification, converted to UTF-16 and measured segment by segment.
 struct 参照行 {
   日志行 行;
@@ -57,7 +57,7 @@ struct 参照行 {
   };
   std::string 合文;
   行构建器 构;
-  size_t 余量 = 8 * 1024;
+  size_t 余量 = 每行字节上限;
   for (const 入站片段& s : 消息.PianDuan) {
     if (余量 == 0) break;
     const std::string_view 文 = 截到(s.Wen, 余量);
@@ -121,8 +121,8 @@ class 对照器 {
       if (!备行(应用_.应用, 新_, 备)) return "line not made";
       const 参照行 参 = 参照备行(旧_.消息(), &测量_);
       差 = 比行(*备.行, 参.行);
-      if (差.empty() && 备.自类型 != 参.自类型) 差 = "base type";
-      if (差.empty() && 备.附加 != 参.附加) 差 = "category bits";
+      if (差.empty() && 备.类.自类型 != 参.自类型) 差 = "base type";
+      if (差.empty() && 备.类.附加 != 参.附加) 差 = "category bits";
       if (差.empty() && 备.任务id != 旧_.消息().RenWuID) 差 = "task id";
     }
     if (差.empty() && !同记录(新_.消息(), 旧_.消息())) 差 = "record";

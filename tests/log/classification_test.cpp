@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "intake_test_util.h"
 #include "log/log_line.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {
@@ -196,6 +196,34 @@ INSTANTIATE_TEST_SUITE_P(案例, 判类型表,
                                            类型案例{"bracket_at_end", "abc[", 0}, 类型案例{"half_word", "[开", 0},
                                            类型案例{"space_after_bracket", "[ 开仓]", 0}),
                          [](const auto& 例) { return std::string(例.param.名称); });
+
+// The rule whole: a line's type from its text and the previous base type,
+// and the base type the next line inherits.
+struct 行类型案例 {
+  const char* 名称;
+  const char* 文;
+  int64_t 上次;
+  int64_t 类型;
+  int64_t 之后上次;
+};
+class 判行类型表 : public ::testing::TestWithParam<行类型案例> {};
+TEST_P(判行类型表, 文与上次类型) {
+  int64_t 上次 = GetParam().上次;
+  EXPECT_EQ(判行类型(GetParam().文, 上次), GetParam().类型);
+  EXPECT_EQ(上次, GetParam().之后上次);
+}
+INSTANTIATE_TEST_SUITE_P(
+    案例, 判行类型表,
+    ::testing::Values(
+        行类型案例{"own_base_replaces_previous", "[平仓] x", 类_开仓, 类_平仓, 类_平仓},
+        行类型案例{"inherits_previous", "普通一行", 类_开仓, 类_开仓, 类_开仓},
+        行类型案例{"nothing_before_nothing_inherited", "普通一行", 0, 0, 0},
+        行类型案例{"inherited_opening_keeps_opening_success", "下单成功", 类_开仓, 类_开仓 | 类_开仓成功, 类_开仓},
+        行类型案例{"inherited_closing_drops_opening_success", "已开仓", 类_平仓, 类_平仓, 类_平仓},
+        行类型案例{"inherited_closing_keeps_closing_success", "对冲完成", 类_平仓, 类_平仓 | 类_平仓成功, 类_平仓},
+        行类型案例{"error_and_filter_whatever_the_base", "失败 过滤", 0, 类_ERR | 类_过滤, 0},
+        行类型案例{"own_closing_success_on_opening_history", "[平仓] 成功", 类_开仓, 类_平仓 | 类_平仓成功, 类_平仓}),
+    [](const auto& 例) { return std::string(例.param.名称); });
 
 struct 附加案例 {
   const char* 名称;

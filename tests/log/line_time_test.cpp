@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/handlers.h"
-#include "intake_test_util.h"
 #include "log/inbound_message.h"
 #include "log/message_encoder.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {

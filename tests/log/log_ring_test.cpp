@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "intake_test_util.h"
 #include "log/log_model.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {

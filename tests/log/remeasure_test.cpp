@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog::test {
 namespace {
@@ -15,7 +15,11 @@ struct 换字体应用 {
   可换字体测量器 测量{7};
   应用上下文 应用{信使, &测量};
   换字体应用() { 应用.区.高.store(720); }
-  void 送(const std::string& 行) { 处理消息(应用, 行); }
+  void 送(const std::string& 行) {
+    批.处理(应用, 行);
+    批.提交(应用);
+  }
+  消息批 批;
 };
 
 // Every piece measured at 每单位 per unit: whole and prefix widths.
@@ -83,7 +87,9 @@ TEST(字体变更, 没有测量器时行的字体代为零也不重测) {
   计数信使 信使;
   应用上下文 应用{信使, nullptr};
   应用.区.高.store(720);
-  处理消息(应用, 行消息("abc"));
+  消息批 批;
+  批.处理(应用, 行消息("abc"));
+  批.提交(应用);
   EXPECT_EQ(重测全部行(应用.日志, nullptr), 0u);
   auto 态 = 应用.日志.访问();
   EXPECT_EQ(态->取行(0)->片段()[0].宽(), 0);

@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "log/line_category.h"
+#include "log/log_line.h"
 #include "log/message_encoder.h"
 #include "log/session_recorder.h"
 

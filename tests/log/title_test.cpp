@@ -6,7 +6,7 @@
 #include <future>
 #include <string>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {

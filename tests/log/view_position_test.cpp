@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "ui/layout/layout.h"
 
 namespace judgelog::test {

@@ -1,23 +1,16 @@
 #include "sim/quote_writer.h"
 
-#include <algorithm>
-#include <cctype>
+#include "common/text.h"
 
 namespace judgelog::sim {
 namespace {
-
-std::string 小写(std::string_view s) {
-  std::string r(s);
-  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return r;
-}
 
 bool 含(const std::string& 文, std::string_view 词) { return 文.find(词) != std::string::npos; }
 
 }  // namespace
 
 报价写入器::状况 判认证错误(std::string_view 服务器文, std::string& 说明) {
-  const std::string s = 小写(服务器文);
+  const std::string s = ASCII小写串(服务器文);
   // A server without a password answers AUTH with an error; it still serves.
   if (含(s, "no password") || 含(s, "without any password")) return 报价写入器::状况::好;
   if (含(s, "wrongpass") || 含(s, "invalid password") || 含(s, "invalid username-password")) {
@@ -70,7 +63,7 @@ bool 含(const std::string& 文, std::string_view 词) { return 文.find(词) !=
         错误 = "lost the connection to the cache at " + 缓存_.地址 + ": " + 设.错误;
         return 状况::连不上;
       }
-      if (小写(设.错误).rfind("noauth", 0) == 0) {
+      if (ASCII小写串(设.错误).rfind("noauth", 0) == 0) {
         错误 = "the cache at " + 缓存_.地址 + " wants a password (give --password)";
         缓存_.关闭();
         return 状况::密码被拒;
@@ -91,7 +84,7 @@ bool 含(const std::string& 文, std::string_view 词) { return 文.find(词) !=
     if (文档_ == 文档能力::未知) {
       // No JSON module: plain strings serve the viewer just as well.
       文档_ = 文档能力::无;
-      if (!含(小写(文.错误), "unknown command")) {
+      if (!含(ASCII小写串(文.错误), "unknown command")) {
         错误 = "the cache at " + 缓存_.地址 + " refused JSON.SET, writing strings only: " + 文.错误;
         return 状况::出错;
       }

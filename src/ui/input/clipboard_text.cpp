@@ -46,8 +46,8 @@ std::string 稿文本(const 复制稿& 稿) {
   return 文;
 }
 
-std::string 拼HTML剪贴板(const 复制稿& 稿, uint32_t 背景色) {
-  std::string 片 = "<pre style=\"background:" + 色转文(背景色) + ";white-space:pre-wrap\">";
+std::string 拼HTML剪贴板(const 复制稿& 稿, uint32_t 底色) {
+  std::string 片 = "<pre style=\"background:" + 色转文(底色) + ";white-space:pre-wrap\">";
   for (size_t i = 0; i < 稿.行.size(); ++i) {
     if (i > 0) 片 += "<br>";
     for (const 色段& 段 : 稿.行[i]) {

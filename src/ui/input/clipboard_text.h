@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ui/input/selection.h"
+#include "ui/paint/surface.h"
 
 namespace judgelog {
 
@@ -17,12 +18,10 @@ struct 复制稿 {
 // Lines joined by "\r\n", pieces joined without separators; UTF-8.
 std::string 稿文本(const 复制稿& 稿);
 
-// Background behind the copied lines in the HTML form: the log view's own, so
-// light text colours stay readable when pasted.
-inline constexpr uint32_t 复制背景色 = 0x1B1B1B;
-
 // The HTML clipboard layout: a header with byte offsets of the document and
-// the fragment, then the document; UTF-8.
-std::string 拼HTML剪贴板(const 复制稿& 稿, uint32_t 背景色 = 复制背景色);
+// the fragment, then the document; UTF-8. The background behind the copied
+// lines is the log view's own, so light text colours stay readable when
+// pasted.
+std::string 拼HTML剪贴板(const 复制稿& 稿, uint32_t 底色 = 背景色);
 
 }  // namespace judgelog

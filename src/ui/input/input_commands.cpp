@@ -43,20 +43,15 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool �
 }
 
 bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字) {
-  switch (虚键) {
-    case 键_回车:
-    case 键_F3:
-      查找文本(环境, std::move(框内文字), 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
-      return true;
-    case 键_Esc:
-      关闭查找(环境);
-      return true;
-    case 键_F8:
-      跳到错误(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
-      return true;
-    default:
-      return false;
+  if (!是查找键(虚键)) return false;
+  if (虚键 == 键_Esc) {
+    关闭查找(环境);
+  } else if (虚键 == 键_F8) {
+    跳到错误(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
+  } else {
+    查找文本(环境, std::move(框内文字), 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
   }
+  return true;
 }
 
 void 处理左键按下(交互环境& 环境, int32_t x, int32_t y) {

@@ -55,7 +55,7 @@ int32_t Win32输入平台::弹菜单(const std::vector<菜单项>& 项) {
       TrackPopupMenu(菜单.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON, 点.x, 点.y, 0, 窗口_, nullptr));
 }
 
-void Win32输入平台::显示查找框(bool 显示) { judgelog::显示查找框(窗口_, 显示); }
+void Win32输入平台::显示查找框(bool 显示) { judgelog::显示查找框(查找_, 窗口_, 显示); }
 
 本地时刻 Win32输入平台::本地现在() {
   SYSTEMTIME t{};

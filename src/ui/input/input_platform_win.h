@@ -4,13 +4,14 @@
 // dialog and message box, keeping the window on top.
 #include <windows.h>
 
+#include "ui/input/find_field_win.h"
 #include "ui/input/input_platform.h"
 
 namespace judgelog {
 
 class Win32输入平台 : public 输入平台 {
  public:
-  explicit Win32输入平台(HWND 窗口) : 窗口_(窗口) {}
+  Win32输入平台(HWND 窗口, 查找框& 查找) : 窗口_(窗口), 查找_(查找) {}
 
   void 取焦点并捕获() override;
   void 释放捕获() override;
@@ -25,6 +26,7 @@ class Win32输入平台 : public 输入平台 {
 
  private:
   HWND 窗口_;
+  查找框& 查找_;
 };
 
 }  // namespace judgelog

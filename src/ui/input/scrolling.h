@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/ui_effects.h"
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 
 namespace judgelog {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 #include "ui/input/clipboard_text.h"
 #include "ui/input/interaction.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "common/ui_effects.h"
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "ui/input/interaction.h"
 
 namespace judgelog {

@@ -52,8 +52,7 @@ void Win32界面效果::照办(HWND 窗口, 重绘节奏::动作 做) {
 void Win32界面效果::重绘(HWND 窗口) {
   // Readable from outside with GetPropW: support and the end-to-end tests
   // count repaint cycles with it.
-  static uintptr_t 节拍数 = 0;
-  SetPropW(窗口, 重绘节拍属性, reinterpret_cast<HANDLE>(++节拍数));
+  SetPropW(窗口, 重绘节拍属性, reinterpret_cast<HANDLE>(++节拍数_));
   // Cleared before reading the state, so a change made after this point
   // requests the next repaint.
   重绘_.清待绘();

@@ -41,6 +41,7 @@ class Win32界面效果 : public 界面效果 {
   重绘请求器& 重绘_;
   Win32信使& 信使_;
   重绘节奏 节奏_;
+  uintptr_t 节拍数_ = 0;  // repaints so far
 };
 
 }  // namespace judgelog

@@ -3,7 +3,7 @@
 // parts input acts on, and what the window procedure needs besides.
 #include "common/repaint.h"
 #include "common/text_measurer.h"
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
 #include "ui/paint/paint_source.h"

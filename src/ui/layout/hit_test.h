@@ -4,7 +4,7 @@
 // the selection in reading order.
 #include <cstdint>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_line.h"
 #include "ui/layout/layout.h"
 

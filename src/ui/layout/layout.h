@@ -5,7 +5,7 @@
 // 96 DPI (布局{} holds the design) and scaled to the window's DPI as a whole.
 #include <cstdint>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "ui/layout/dpi_scaling.h"
 
 namespace judgelog {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_line.h"
 #include "ui/paint/paint_source.h"
 #include "ui/paint/surface.h"

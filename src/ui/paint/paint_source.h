@@ -1,7 +1,7 @@
 #pragma once
 // What painting reads of the program's state: the log, the quotes, the pause
 // switch, the selection and the find field's count text. Painting only reads.
-#include "common/view_state.h"
+#include "common/ui_state.h"
 #include "log/log_model.h"
 #include "quote/quote_shared.h"
 #include "ui/layout/layout.h"

@@ -112,8 +112,7 @@ void 画行情条(绘图面& 面, const 行情快照& 快照, const 任务开仓
 void 画行情条(绘图面& 面, 行情共享& 行情, const 布局& L, int32_t w) {
   const 行情快照 快照 = 行情.取快照();
   const 任务开仓 开仓 = 行情.取任务开仓();
-  画行情条(面, 快照, 开仓, L, w,
-           std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now()));
+  画行情条(面, 快照, 开仓, L, w, 现在时刻());
 }
 
 }  // namespace judgelog

@@ -20,8 +20,13 @@ struct 测试应用 {
 
   // The client height of a 960 x 720 window: 720 - 64 = 656 -> 31 visible rows.
   测试应用() { 应用.区.高.store(720); }
-  void 送(const std::string& 行) { 处理消息(应用, 行); }
+  // One message as one read of the pipe: through the batch the program runs.
+  void 送(const std::string& 行) {
+    批.处理(应用, 行);
+    批.提交(应用);
+  }
   日志访问 日志() { return 应用.日志.访问(); }
+  消息批 批;
 };
 
 // A JSON string literal for text that needs no escaping beyond quotes.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "paint_fixture.h"
+#include "support/paint_fixture.h"
 
 namespace judgelog {
 namespace {

@@ -37,13 +37,13 @@ class 窗口过程测试 : public ::testing::Test {
 
   // Destroying a shown window costs Wine about 2 s here, so the tests share
   // one window and point the procedure at their own state.
-  static HWND 造窗口() {
+  static HWND 造窗口(窗口装配& 装) {
     // A client area of 10 log rows and 600 pixels.
     RECT 框{0, 0, 600, 高度(10)};
     AdjustWindowRectEx(&框, WS_OVERLAPPEDWINDOW, FALSE, 0);
     框.right += GetSystemMetrics(SM_CXVSCROLL);  // not counted by the adjustment
     HWND w = CreateWindowExW(0, 测试类名, L"初", WS_OVERLAPPEDWINDOW | WS_VSCROLL, 0, 0, 框.right - 框.left,
-                             框.bottom - 框.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                             框.bottom - 框.top, nullptr, nullptr, GetModuleHandleW(nullptr), &装);
     if (w != nullptr) ShowWindow(w, SW_SHOWNOACTIVATE);
     return w;
   }
@@ -53,10 +53,15 @@ class 窗口过程测试 : public ::testing::Test {
   }
 
   void SetUp() override {
-    装配窗口过程(应用.窗口(), 资源, 屏测量器, 信使);
-    if (共享窗口 == nullptr) 共享窗口 = 造窗口();
+    if (共享窗口 == nullptr) {
+      共享窗口 = 造窗口(装);  // the procedure takes 装 from the creation parameters
+    } else {
+      ASSERT_EQ(GetWindowLongPtrW(共享窗口, GWLP_USERDATA), 0) << "the last test's state is unhooked";
+      接上窗口装配(共享窗口, 装);
+    }
     窗口 = 共享窗口;
     ASSERT_NE(窗口, nullptr);
+    ASSERT_EQ(GetWindowLongPtrW(窗口, GWLP_USERDATA), reinterpret_cast<LONG_PTR>(&装));
     信使.设窗口(窗口);
     SetWindowTextW(窗口, L"初");
     发(WM_SIZE);
@@ -72,6 +77,7 @@ class 窗口过程测试 : public ::testing::Test {
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) {
     }
     ValidateRect(共享窗口, nullptr);
+    SetWindowLongPtrW(共享窗口, GWLP_USERDATA, 0);
   }
 
   // Dispatches messages for the given time (at least one pass).
@@ -105,7 +111,7 @@ class 窗口过程测试 : public ::testing::Test {
       }
       态->跟随最新(可视行数(应用.区));
     }
-    窗口效果().刷新滚动条();
+    装.效果.刷新滚动条();
   }
   SCROLLINFO 滚动() {
     SCROLLINFO s{};
@@ -128,6 +134,7 @@ class 窗口过程测试 : public ::testing::Test {
   Win32信使 信使;
   应用上下文 应用{信使, nullptr};
   GDI文本测量器 屏测量器{nullptr};  // the font the window procedure remakes on a DPI change
+  窗口装配 装{应用.窗口(), 资源, 屏测量器, 信使};
   HWND 窗口 = nullptr;
 };
 绘图资源 窗口过程测试::资源;
@@ -227,7 +234,7 @@ TEST_F(窗口过程测试, 滚动条记录与滚动消息) {
 
   // Everything fits: the bar stays, greyed, with range 0 .. 0.
   应用.日志.访问()->清空日志();
-  窗口效果().刷新滚动条();
+  装.效果.刷新滚动条();
   s = 滚动();
   EXPECT_EQ(s.nMax, 0);
   EXPECT_EQ(s.nPos, 0);
@@ -291,7 +298,7 @@ TEST_F(窗口过程测试, 结果与默认处理) {
 }
 
 TEST_F(窗口过程测试, 关闭后窗口句柄清零且退出消息循环) {
-  窗口 = 造窗口();
+  窗口 = 造窗口(装);
   ASSERT_NE(窗口, nullptr);
   信使.设窗口(窗口);
   EXPECT_EQ(发(WM_CLOSE), 0);

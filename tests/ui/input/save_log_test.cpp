@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../log/intake_test_util.h"
 #include "log/inbound_message.h"
 #include "log/title.h"
+#include "support/intake_fixture.h"
 #include "ui/input/selection_actions.h"
 
 namespace judgelog {

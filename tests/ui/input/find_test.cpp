@@ -2,7 +2,7 @@
 // (which become the selection and come into view), no match, closing.
 #include "ui/input/find.h"
 
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/selection_actions.h"
 #include "ui/layout/hit_test.h"

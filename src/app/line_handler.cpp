@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "app/handlers.h"
 #include "log/inbound_message.h"
+#include "log/line_limits.h"
 #include "log/line_time.h"
 #include "log/remeasure.h"
 #include "ui/layout/layout.h"
@@ -22,11 +23,6 @@ int64_t 现在纳秒() {
   using namespace std::chrono;
   return duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
 }
-
-// Text kept of one line. A real decision line is a few hundred bytes; each
-// byte costs up to 6 bytes in the ring (UTF-16 plus prefix widths), so this
-// keeps 1,000 lines in 9 logs under half a GiB whatever the engine sends.
-constexpr size_t 每行字节上限 = 8 * 1024;
 
 // UTF-16 units of valid UTF-8: one per sequence, two for a four-byte one.
 size_t UTF16单位数(std::string_view s) {
@@ -145,11 +141,9 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
   }
   出.行->时间 = 行时刻(消息, 现在毫秒());
   出.任务id = 消息.RenWuID;
-  出.自类型 = 判类型(合文);
-  // With its own base type the line's bits are known now; a line that will
-  // inherit gets both success tests here and keeps the one its inherited
-  // base type allows, so the log lock is held only for the push.
-  出.附加 = 判附加类型(合文, 出.自类型 != 0 ? 出.自类型 : 类_开仓 | 类_平仓);
+  // The text's part of the category now, so the log lock is held only for
+  // the inheriting and the push.
+  出.类 = 看文类型(合文);
   return true;
 }
 
@@ -171,16 +165,7 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
         // it stays in its entry.
         if (态->是他任务(备.任务id)) continue;
         std::shared_ptr<日志行> 行 = std::move(备.行);
-        int64_t 基 = 备.自类型;
-        if (基 != 0) {
-          态->活.上次类型 = 基;
-        } else {
-          基 = 态->活.上次类型;
-        }
-        int64_t 位 = 备.附加 & (类_ERR | 类_过滤);
-        if ((基 & 类_开仓) != 0) 位 |= 备.附加 & 类_开仓成功;
-        if ((基 & 类_平仓) != 0) 位 |= 备.附加 & 类_平仓成功;
-        行->类型 = 基 | 位;
+        行->类型 = 定行类型(备.类, 态->活.上次类型);
         // A view the trader scrolled away from, or is selecting in, keeps its lines.
         const int64_t 原顶序 = 态->顶端序();
         // The line the full ring let go takes the stored one's place in the

@@ -2,7 +2,7 @@
 // click lands at 144 DPI, and nothing moved at 96.
 #include <gtest/gtest.h>
 
-#include "paint_fixture.h"
+#include "support/paint_fixture.h"
 #include "ui/input/selection_actions.h"
 #include "ui/paint/log_view.h"
 #include "ui/paint/toolbar.h"

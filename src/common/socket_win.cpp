@@ -1,13 +1,9 @@
 // Winsock side of the socket platform layer; the POSIX side is
-// socket_posix.cpp. It lives in the portable core (not a _win file) because
-// the cache client in the core needs it on Windows.
-#ifdef _WIN32
-#include <winsock2.h>
-#include <ws2tcpip.h>
-
+// socket_posix.cpp, name lookups for both are in socket_lookup.cpp.
 #include <algorithm>
 #include <system_error>
 
+#include "common/socket_api_win.h"
 #include "common/socket_platform.h"
 
 namespace judgelog {
@@ -46,21 +42,7 @@ int 等就绪(SOCKET s, bool 写, 截止时刻 t) {
   }
 }
 
-int 查(const std::string& 主机, const std::string& 端口, int 标志, 套接字平台::地址表& 出) {
-  addrinfo 提示{};
-  提示.ai_family = AF_UNSPEC;
-  提示.ai_socktype = SOCK_STREAM;
-  提示.ai_protocol = IPPROTO_TCP;
-  提示.ai_flags = 标志;
-  addrinfo* 表 = nullptr;
-  const int 码 = ::getaddrinfo(主机.c_str(), 端口.c_str(), &提示, &表);
-  if (码 == 0) 出.reset(表);
-  return 码;
-}
-
 }  // namespace
-
-void 套接字平台::释放地址表::operator()(addrinfo* a) const { ::freeaddrinfo(a); }
 
 int 套接字平台::超时码() { return WSAETIMEDOUT; }
 int 套接字平台::未连接码() { return WSAENOTCONN; }
@@ -76,13 +58,7 @@ int 套接字平台::启动网络() {
   return 好 ? 0 : WSANOTINITIALISED;
 }
 
-bool 套接字平台::查数字地址(const std::string& 主机, const std::string& 端口, 地址表& 出) {
-  return 查(主机, 端口, AI_NUMERICHOST, 出) == 0;
-}
-int 套接字平台::查名字(const std::string& 主机, const std::string& 端口, 地址表& 出) { return 查(主机, 端口, 0, 出); }
 std::string 套接字平台::查名错误文本(int 码) { return 错误文本(码); }
-
-const addrinfo* 套接字平台::下一个(const addrinfo& a) { return a.ai_next; }
 
 int 套接字平台::开套接字(const addrinfo& a, std::intptr_t& 句柄) {
   const SOCKET s = ::socket(a.ai_family, a.ai_socktype, a.ai_protocol);
@@ -163,4 +139,3 @@ size_t 套接字平台::读(std::intptr_t 句柄, char* 缓冲, size_t n, 截止
 }
 
 }  // namespace judgelog
-#endif

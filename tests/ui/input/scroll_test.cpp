@@ -1,5 +1,5 @@
 // Scrolling, the follow flag and the scroll bar values.
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "ui/input/scrolling.h"
 
 namespace judgelog::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/handlers.h"
-#include "intake_test_util.h"
 #include "log/inbound_message.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {
@@ -147,7 +147,7 @@ TEST(行路径, 过长的行截到上限且不切断字符) {
   const 片段表 片段 = s->取行(0)->片段();
   ASSERT_EQ(片段.size(), 2u) << "segments past the limit are dropped";
   EXPECT_EQ(片段[0].单位数(), 6000);
-  EXPECT_EQ(片段[1].单位数(), (8 * 1024 - 6000) / 3);
+  EXPECT_EQ(片段[1].单位数(), (每行字节上限 - 6000) / 3);
   for (char16_t u : 片段[1].码()) EXPECT_EQ(u, u'汉');
 }
 

@@ -6,7 +6,7 @@
 #include <atomic>
 #include <thread>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 #include "ui/layout/layout.h"
 
 namespace judgelog {

@@ -1,5 +1,5 @@
 // Keyboard shortcuts and the mouse bands of the client area.
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
 #include "ui/input/selection_actions.h"

@@ -2,7 +2,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "input_fixture.h"
+#include "support/input_fixture.h"
 #include "support/temp_folder.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/menus.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "common/text.h"
-#include "paint_fixture.h"
+#include "support/paint_fixture.h"
 #include "ui/paint/toolbar.h"
 
 namespace judgelog::test::绘测 {

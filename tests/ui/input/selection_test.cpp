@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "input_fixture.h"
 #include "log/line_time.h"
+#include "support/input_fixture.h"
 #include "ui/input/find.h"
 #include "ui/input/selection_actions.h"
 #include "ui/layout/hit_test.h"

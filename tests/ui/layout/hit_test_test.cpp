@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "paint_fixture.h"
+#include "support/paint_fixture.h"
 #include "ui/input/selection_actions.h"
 #include "ui/paint/log_view.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "intake_test_util.h"
+#include "support/intake_fixture.h"
 
 namespace judgelog {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// Small shared values of the window side: client size, pause state and the
-// selection. Atomics where another thread reads them.
+// The window side's own state, apart from the log and its view position:
+// client size, pause, selection, find and window options. Atomics where
+// another thread reads them.
 #include <atomic>
 #include <compare>
 #include <cstdint>
