@@ -79,6 +79,7 @@ void 日志状态::清空日志() {
   for (auto& 列 : 活.类序s) 列.clear();
   活.类起点.fill(0);
   活.下次序 = 0;
+  活.错误已阅序 = 0;
   活.号 = ++日志号源;
 }
 
@@ -102,6 +103,8 @@ void 日志模型::设每类上限(int64_t n, int64_t 可视) {
 }
 
 void 日志状态::设筛选(int64_t 值, int64_t 可视) {
+  // Picking ERR shows every error; leaving it, the ones that came meanwhile were shown.
+  if (类别筛选 == 类_ERR || 值 == 类_ERR) 错误已阅();
   类别筛选 = 值;
   重建显示序();
   跟随最新(可视);
@@ -117,10 +120,37 @@ void 日志状态::跟随最新(int64_t 可视) {
 void 日志状态::滚到(int64_t t, int64_t 可视) {
   const int64_t 底 = 底端(可视);
   活.视.顶_ = std::clamp<int64_t>(t, 0, 底);
-  活.视.贴底_ = 活.视.顶_ >= 底;
+  if (活.视.顶_ >= 底) {
+    活.视.贴底_ = true;
+  } else {
+    停止跟随();
+  }
 }
 
-void 日志状态::停止跟随() { 活.视.贴底_ = false; }
+void 日志状态::停止跟随() {
+  if (活.视.贴底_) 活.视.停跟序_ = 活.下次序;
+  活.视.贴底_ = false;
+}
+
+int64_t 日志状态::类计数(int64_t 值) const {
+  if (值 == 0) return 活.环数;
+  const int i = 类下标(值);
+  if (i < 0) return 0;
+  // The list ascends: its entries still in the ring are its tail.
+  const auto& 列 = 活.类序s[static_cast<size_t>(i)];
+  return 列.end() - std::lower_bound(列.begin(), 列.end(), 首序().值);
+}
+
+bool 日志状态::有未阅错误() const {
+  if (类别筛选 == 类_ERR) return false;
+  const auto& 列 = 活.类序s[static_cast<size_t>(类下标(类_ERR))];
+  return !列.empty() && 列.back() >= 活.错误已阅序 && 列.back() >= 首序().值;
+}
+
+int64_t 日志状态::未跟随新增数() const {
+  if (活.视.贴底_) return 0;
+  return 显示数() - 序之位(行序{活.视.停跟序_}).值;
+}
 
 显示位 日志状态::序之位(行序 s) const {
   const int64_t 偏 = s.值 - 首序().值;

@@ -25,11 +25,15 @@ class 视图位置 {
  public:
   int64_t 顶端行() const { return 顶_; }
   bool 贴底() const { return 贴底_; }
+  // The number the next line had when the view last stopped following: the
+  // lines from it on arrived while the trader looked elsewhere.
+  int64_t 停跟序() const { return 停跟序_; }
 
  private:
   friend struct 日志状态;
   int64_t 顶_ = 0;
   bool 贴底_ = true;
+  int64_t 停跟序_ = 0;
 };
 
 // The members of the live log state that a task archive saves.
@@ -43,6 +47,8 @@ struct 现场 {
   std::array<std::deque<int64_t>, 类别数> 类序s{};
   std::array<int64_t, 类别数> 类起点{};
   int64_t 下次序 = 0;
+  // Error lines numbered below this one have been shown to the trader.
+  int64_t 错误已阅序 = 0;
   uint64_t 号 = 0;  // names this log for as long as the process runs; a clear gives a new one
 };
 
@@ -97,6 +103,20 @@ struct 日志状态 {
   void 设上限已锁(int64_t n);  // 设每类上限 without taking the lock; the view is the caller's
   // Shows only the lines of this filter value and follows the newest of them.
   void 设筛选(int64_t 值, int64_t 可视);
+
+  // Lines of a filter value (0: all) held for the task: exactly the lines
+  // that filter would show, so the per-category cap and the lines that left
+  // the ring are both respected.
+  int64_t 类计数(int64_t 值) const;
+  // The newest error line still held has not been shown yet: the ERR filter
+  // has not been picked since it arrived (while it is picked, errors show as
+  // they come).
+  bool 有未阅错误() const;
+  // Every error line held so far counts as shown (the ERR filter, or a jump
+  // to an error).
+  void 错误已阅() { 活.错误已阅序 = 活.下次序; }
+  // Lines the shown filter gained since the view stopped following; 0 while it follows.
+  int64_t 未跟随新增数() const;
 
   // The view operations, the only writers of the top line and follow flag.
   // 可视 is the number of visible rows.

@@ -112,6 +112,8 @@ void 跳到错误(交互环境& 环境, 查找方向 向) {
         片段.empty() ? 选点{序, 0, 0} : 选点{序, static_cast<int64_t>(片段.size()) - 1, 片段.back().单位数()};
     环境.查找.计数文.clear();
     选中并露出(环境, 面.日志号, {序, 0, 0}, 末);
+    // The trader is now looking at the errors: the ERR count stops being red.
+    环境.日志.访问()->错误已阅();
   }
   面.行们.clear();
   环境.效果.请求重绘();

@@ -7,6 +7,7 @@
 #include "ui/input/selection_actions.h"
 #include "ui/input/toolbar_clicks.h"
 #include "ui/layout/layout.h"
+#include "ui/paint/follow_badge_view.h"
 
 namespace judgelog {
 
@@ -59,6 +60,11 @@ void 处理左键按下(交互环境& 环境, int32_t x, int32_t y) {
   if (L.在行情条(y)) return;
   // A press in the toolbar beside its shown buttons starts a drag, as in the log.
   if (L.在工具栏(y) && 工具栏点击(环境, x, y)) return;
+  const 未跟随标记稿 标记 = 取未跟随标记(环境.日志, L, 环境.区.宽.load(), 环境.区.高.load(), 环境.测量器);
+  if (标记.位.显示 && 标记.位.框.含(x, y)) {
+    恢复贴底(环境.滚动());
+    return;
+  }
   拖动按下(环境, x, y);
 }
 

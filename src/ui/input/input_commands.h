@@ -24,7 +24,8 @@ constexpr bool 是查找键(uint32_t 虚键) { return 虚键 == 键_回车 || �
 bool 处理查找框按键(交互环境& 环境, uint32_t 虚键, bool 按下Shift, std::u16string 框内文字);
 
 // Left press: nothing in the quote bar; in the toolbar only a shown button
-// acts; below it a drag starts.
+// acts; on the not-following badge the view follows again; elsewhere below
+// the toolbar a drag starts.
 void 处理左键按下(交互环境& 环境, int32_t x, int32_t y);
 
 // Right release: y alone picks the menu.

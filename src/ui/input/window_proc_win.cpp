@@ -70,7 +70,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
   if (装 == nullptr) return DefWindowProcW(窗口, 消息, w, l);
   窗口状态& 态 = 装->状态;
   Win32输入平台 平台(窗口, 装->查找);
-  交互环境 环境{态, 装->效果, 平台};
+  交互环境 环境{态, 装->效果, 平台, 态.测量器};
 
   switch (消息) {
     case WM_DESTROY:

@@ -28,6 +28,11 @@ struct 布局 {
   int32_t 暂停钮左 = 610;
   int32_t 暂停钮右 = 690;  // exclusive
   int32_t 暂停说明左 = 696;
+  // A filter button's count sits right of its label, the two centred
+  // together; the count is left out when they would come nearer the
+  // button's edges than 按钮内边距.
+  int32_t 按钮计数间距 = 4;
+  int32_t 按钮内边距 = 2;
   // The find field at the right end of the toolbar row, on the buttons' rows,
   // with its count text left of it; it may cover the paused status text. The
   // field gives up width (down to its least) so the count is never under it.
@@ -45,6 +50,10 @@ struct 布局 {
   // The line-time column ("HH:MM:SS.mmm ") before each line's text, when
   // shown: room for the widest digits of the UI font and a gap.
   int32_t 时间列宽 = 96;
+  // The not-following badge: on the last visible row, 标记右距 from the
+  // client's right edge, its text 标记内边距 inside either side.
+  int32_t 标记右距 = 8;
+  int32_t 标记内边距 = 6;
 
   // The quote bar's bottom line and the toolbar's accent line.
   int32_t 线宽 = 1;
@@ -85,12 +94,13 @@ struct 布局 {
 // Every member of the layout, once, for scaling.
 template <class 布局型, class F>
 constexpr void 各长度(布局型& L, F&& f) {
-  for (auto* 长 : {&L.行情条高,         &L.行情条字顶, &L.行情条左距,   &L.工具栏顶,   &L.工具栏底,
-                   &L.按钮顶,           &L.按钮底,     &L.按钮宽,       &L.按钮步距,   &L.按钮首左,
-                   &L.按钮字顶,         &L.暂停钮左,   &L.暂停钮右,     &L.暂停说明左, &L.查找框宽,
-                   &L.查找框最小宽,     &L.查找框右距, &L.查找计数间距, &L.首行顶,     &L.行高,
-                   &L.文字左距,         &L.行区下留白, &L.时间列宽,     &L.线宽,       &L.工具栏无测量字宽,
-                   &L.行情条无测量字宽, &L.字高})
+  for (auto* 长 :
+       {&L.行情条高, &L.行情条字顶,   &L.行情条左距,   &L.工具栏顶,     &L.工具栏底,         &L.按钮顶,
+        &L.按钮底,   &L.按钮宽,       &L.按钮步距,     &L.按钮首左,     &L.按钮字顶,         &L.暂停钮左,
+        &L.暂停钮右, &L.暂停说明左,   &L.按钮计数间距, &L.按钮内边距,   &L.标记右距,         &L.标记内边距,
+        &L.查找框宽, &L.查找框最小宽, &L.查找框右距,   &L.查找计数间距, &L.首行顶,           &L.行高,
+        &L.文字左距, &L.行区下留白,   &L.时间列宽,     &L.线宽,         &L.工具栏无测量字宽, &L.行情条无测量字宽,
+        &L.字高})
     f(*长);
 }
 

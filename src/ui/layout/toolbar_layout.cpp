@@ -41,6 +41,22 @@ std::u16string 最宽计数文() {
   return 转宽(查找计数文(果));
 }
 
+按钮字位 排按钮字(const 布局& L, const 矩形& 框, int32_t 标签宽, int32_t 计数宽) {
+  const int32_t 框宽 = 框.右 - 框.左;
+  按钮字位 位;
+  if (计数宽 > 0) {
+    const int64_t 组宽 = int64_t{标签宽} + L.按钮计数间距 + 计数宽;
+    if (组宽 <= int64_t{框宽} - 2 * int64_t{L.按钮内边距}) {
+      位.标签x = 框.左 + static_cast<int32_t>((框宽 - 组宽) / 2);
+      位.计数x = 位.标签x + 标签宽 + L.按钮计数间距;
+      位.有计数 = true;
+      return 位;
+    }
+  }
+  位.标签x = 框.左 + (框宽 - 标签宽) / 2;
+  return 位;
+}
+
 工具栏目标 工具栏命中(const 工具栏布局& 排, int32_t x, int32_t y) {
   if (y < 排.带顶 || y >= 排.带底) return {};
   const auto 列中 = [x](const 矩形& 框) { return x >= 框.左 && x < 框.右; };

@@ -39,6 +39,19 @@ struct 工具栏布局 {
 // The count the field leaves room for.
 std::u16string 最宽计数文();
 
+// Where a filter button's label and count are drawn.
+struct 按钮字位 {
+  int32_t 标签x = 0;
+  int32_t 计数x = 0;
+  bool 有计数 = false;  // false: the count did not fit and is left out
+  friend bool operator==(const 按钮字位&, const 按钮字位&) = default;
+};
+
+// The label (标签宽 wide) and the count (计数宽, 0 for none) in the button
+// 框: centred together when both fit inside its edge room, else the label
+// alone centred as before and no count.
+按钮字位 排按钮字(const 布局& L, const 矩形& 框, int32_t 标签宽, int32_t 计数宽);
+
 enum class 工具栏目标类 : uint8_t { 无, 筛选, 暂停 };
 
 struct 工具栏目标 {

@@ -7,6 +7,7 @@
 #include "log/log_model.h"
 #include "ui/layout/hit_test.h"
 #include "ui/layout/layout.h"
+#include "ui/paint/follow_badge_view.h"
 #include "ui/paint/quote_bar.h"
 #include "ui/paint/toolbar.h"
 
@@ -82,6 +83,7 @@ void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   画行情条(面, 源.行情, 源.局, w);
   画工具栏(面, 源, w);
   画日志区(面, 源, w, h);
+  画未跟随标记(面, 源.局, 取未跟随标记(源.日志, 源.局, w, h, 面.测量器()));
 }
 
 }  // namespace judgelog

@@ -59,7 +59,7 @@ TEST_F(高DPI绘制, 各带和行在缩放后的位置) {
   EXPECT_EQ(按钮[7].区, (矩形{915, 39, 1035, 72}));
   EXPECT_EQ(读填块(面, 76, 77), (std::vector<填块>{{{0, 76, 1400, 78}, 画刷::强调}}));
   EXPECT_EQ(读文块(面, 6).size(), 1u) << "the quote bar's hint at y = 6\n" << 文字清单(面);
-  EXPECT_EQ(读文块(面, 44).size(), 8u) << "button labels at y = 44\n" << 文字清单(面);
+  EXPECT_EQ(读文块(面, 44).size(), 9u) << "button labels and the count of 全部 at y = 44\n" << 文字清单(面);
   EXPECT_EQ(读文块(面, 87), (std::vector<文块>{{12, "甲", 0x3030FF}}));
   EXPECT_EQ(读文块(面, 119), (std::vector<文块>{{12, "乙", 0x30FF30}}));
 }
