@@ -49,9 +49,15 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
-// Window options the log menu switches: UI thread only, not remembered.
+// Window options the log menu switches: UI thread only.
 struct 窗口选项 {
   bool 置顶 = false;
+  // Category bits whose lines alert (the bits of log_line.h; ERR is 4).
+  int64_t 提醒类别 = 4;
+  // The engine going away or silent alerts.
+  bool 提醒引擎 = true;
+  // Seconds without a read before a connected engine counts as silent; 0: never.
+  int64_t 静默限秒 = 60;
 };
 
 }  // namespace judgelog

@@ -8,6 +8,7 @@
 
 #include "common/build_settings.h"
 #include "common/number_format.h"
+#include "common/product_texts.h"
 #include "common/repaint.h"
 #include "common/text.h"
 #include "log/log_model.h"
@@ -115,12 +116,17 @@ bool 更新待设标题(日志状态& 态) {
   return true;
 }
 
-bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {
+std::string 起始标题() { return std::string(窗口名文) + 日志版本; }
+
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置, std::string_view 尾巴) {
   std::string 待;
   {
     auto 态 = 模型.访问();
-    if (态->待设标题.empty() || 态->待设标题 == 态->已设标题) return false;
-    待 = 态->待设标题;
+    // Before any message the window shows the title it was made with.
+    if (态->待设标题.empty() && 尾巴.empty() && 态->已设标题.empty()) return false;
+    待 = 态->待设标题.empty() ? 起始标题() : 态->待设标题;
+    待 += 尾巴;
+    if (待 == 态->已设标题) return false;
   }
   const 宽串 文 = 转宽(待);
   设置(文.c_str());

@@ -37,8 +37,11 @@ bool 更新待设标题(日志状态& 态);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;
-// Applies the pending title when it is new; on the UI thread, with each repaint.
+// The title the window is made with, before any message.
+std::string 起始标题();
+// Applies the pending title (or the first title while none is pending) with
+// the tails after it, when that is new; on the UI thread, with each repaint.
 // False when nothing was applied.
-bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置);
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置, std::string_view 尾巴 = {});
 
 }  // namespace judgelog

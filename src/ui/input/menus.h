@@ -1,6 +1,7 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
-// newest line, per-category cap, find, save, always on top) and the quote menu (poll interval, pause,
+// newest line, per-category cap, find, save, always on top, alerts, engine
+// silence limit) and the quote menu (poll interval, pause,
 // refresh now). Each is built afresh with the current settings checked, shown
 // modally, and the picked item is carried out on the UI thread.
 #include <array>
@@ -22,6 +23,12 @@ inline constexpr int32_t 命令_保留100 = 1007;
 inline constexpr int32_t 命令_查找 = 1008;
 inline constexpr int32_t 命令_保存日志 = 1009;
 inline constexpr int32_t 命令_窗口置顶 = 1010;
+
+// The log menu's "提醒" submenu: 1101 + i for category bit i, then the
+// engine; its silence-limit submenu: 1111 + i for choice i of 静默限选项.
+inline constexpr int32_t 命令_提醒类首 = 1101;
+inline constexpr int32_t 命令_提醒引擎 = 1107;
+inline constexpr int32_t 命令_静默首 = 1111;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;

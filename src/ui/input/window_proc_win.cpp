@@ -1,11 +1,13 @@
 #include "ui/input/window_proc_win.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
 #include "common/window_messenger_win.h"
 #include "log/title.h"
 #include "ui/input/dpi_change_win.h"
+#include "ui/input/engine_watch_ui_win.h"
 #include "ui/input/find_field_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
@@ -26,6 +28,8 @@ struct 装配 {
   GDI文本测量器* 测量器 = nullptr;
   Win32信使* 信使 = nullptr;
   std::optional<Win32界面效果> 效果;
+  std::optional<Win32看守平台> 看守台;
+  std::optional<看守界面> 看守;
 };
 装配 g装配;
 
@@ -61,6 +65,9 @@ void 装配窗口过程(const 窗口状态& 状态, 绘图资源& 资源, GDI文
   g装配.测量器 = &测量器;
   g装配.信使 = &信使;
   g装配.效果.emplace(状态.日志, 状态.区, 状态.重绘, 信使);
+  g装配.看守台.emplace(信使);
+  g装配.看守.emplace(状态.看守, 状态.选项, *g装配.效果, *g装配.看守台);
+  g装配.效果->设尾巴源([] { return g装配.看守->标题尾巴(std::chrono::steady_clock::now()); });
   设查找框字体(资源.字体);
 }
 
@@ -102,6 +109,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case WM_TIMER:
       if (w == 重绘定时器) g装配.效果->重绘定时器到();
+      if (w == 看守定时器) g装配.看守->检查(std::chrono::steady_clock::now());
       return 0;
     case WM_VSCROLL:
       处理滚动条(环境.滚动(), 低字(w), 高字(w));
@@ -137,6 +145,9 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case 重绘消息:
       g装配.效果->收到重绘消息();
+      return 0;
+    case 看守消息:
+      g装配.看守->检查(std::chrono::steady_clock::now());
       return 0;
     default:
       return DefWindowProcW(窗口, 消息, w, l);
