@@ -1,5 +1,7 @@
 #include "ui/input/engine_watch_ui_win.h"
 
+#include <mmsystem.h>
+
 #include "common/window_messenger_win.h"
 
 namespace judgelog {
