@@ -56,8 +56,7 @@ HANDLE 建管道(const wchar_t* 名) {
   return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
 }
 
-void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完,
-                  const 连接事件& 事件) {
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件) {
   if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
     if (事件.连上) 事件.连上();
     读管道(管道, 预读, 处理, 读完);

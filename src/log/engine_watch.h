@@ -19,11 +19,11 @@ inline constexpr std::chrono::seconds 断连宽限{5};
 inline constexpr int64_t 静默限选项[] = {30, 60, 120, 300, 0};
 
 struct 引擎快照 {
-  看守时刻 起;            // the viewer's start
-  bool 已连 = false;      // a client is connected now
-  bool 曾连 = false;      // some client was connected since the start
-  看守时刻 断开于{};      // when the last client left
-  看守时刻 最后活动{};    // the last read, or the connect when later
+  看守时刻 起;          // the viewer's start
+  bool 已连 = false;    // a client is connected now
+  bool 曾连 = false;    // some client was connected since the start
+  看守时刻 断开于{};    // when the last client left
+  看守时刻 最后活动{};  // the last read, or the connect when later
 };
 
 enum class 引擎健康 { 正常, 未连接, 断开, 静默 };

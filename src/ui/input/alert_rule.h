@@ -16,8 +16,8 @@ inline constexpr std::chrono::seconds 提醒间隔{10};
 static_assert(窗口选项{}.提醒类别 == 类_ERR, "ERR lines alert by default, no other category");
 
 struct 提醒事件 {
-  int64_t 类别 = 0;         // category bits of the lines that arrived
-  bool 引擎变坏 = false;    // the engine just went away or silent
+  int64_t 类别 = 0;       // category bits of the lines that arrived
+  bool 引擎变坏 = false;  // the engine just went away or silent
 };
 
 class 提醒规则 {

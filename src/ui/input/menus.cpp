@@ -32,8 +32,8 @@ void 加看守项(std::vector<菜单项>& 项, const 窗口选项& 选项) {
   std::vector<菜单项> 静默;
   for (size_t i = 0; i < std::size(静默限选项); ++i) {
     const int64_t 秒 = 静默限选项[i];
-    静默.push_back(文项(命令_静默首 + static_cast<int32_t>(i), 秒 > 0 ? std::to_string(秒) + " 秒" : "关闭",
-                        选项.静默限秒 == 秒));
+    静默.push_back(
+        文项(命令_静默首 + static_cast<int32_t>(i), 秒 > 0 ? std::to_string(秒) + " 秒" : "关闭", 选项.静默限秒 == 秒));
   }
   项.push_back(分隔());
   项.push_back(子菜单("提醒", std::move(提醒)));
