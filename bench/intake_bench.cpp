@@ -187,6 +187,7 @@ class 比值报告 : public benchmark::ConsoleReporter {
       if (名 == "BM_整条行路径_逐行经分帧") 分帧ns_ = 每行ns;
       if (名 == "BM_整条行路径_每读一批") 批ns_ = 每行ns;
       if (名 == "BM_仅解析_SAX空处理器") 解析ns_ = 每行ns;
+      if (名 == "BM_仅解析_DOM") DOMns_ = 每行ns;
       if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
     }
   }
@@ -204,11 +205,20 @@ class 比值报告 : public benchmark::ConsoleReporter {
         std::printf("whole line path, a batch per read / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
                     批ns_ / 解析ns_, 批ns_, 解析ns_);
     }
+    // The target: the whole path within 1.25 x a DOM parse of the same line.
+    if (DOMns_ > 0) {
+      if (路径ns_ > 0)
+        std::printf("whole line path, line by line / DOM parse alone: %.2f  (%.0f ns / %.0f ns per line)\n",
+                    路径ns_ / DOMns_, 路径ns_, DOMns_);
+      if (批ns_ > 0)
+        std::printf("whole line path, a batch per read / DOM parse alone: %.2f  (%.0f ns / %.0f ns per line)\n",
+                    批ns_ / DOMns_, 批ns_, DOMns_);
+    }
     if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
   }
 
  private:
-  double 路径ns_ = 0, 分帧ns_ = 0, 批ns_ = 0, 解析ns_ = 0, 每行字节_ = 0;
+  double 路径ns_ = 0, 分帧ns_ = 0, 批ns_ = 0, 解析ns_ = 0, DOMns_ = 0, 每行字节_ = 0;
 };
 
 }  // namespace

@@ -4,6 +4,16 @@
 JUDGELOG_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$JUDGELOG_ROOT/scripts/deps.sh"
 
+# Wine names files in the locale's character set: under the POSIX locale it
+# cannot create a file or folder with a Chinese name (the tests' temporary
+# folders, the save dialog's suggested name). When the environment gives no
+# UTF-8 locale (LANG and LC_ALL unset, C or POSIX, or naming a locale that is
+# not installed), use C.UTF-8, which every glibc system has.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+  export LC_ALL=C.UTF-8
+  export LANG=C.UTF-8
+fi
+
 export WINEPREFIX="$JUDGELOG_ROOT/build/wineprefix"
 export WINEDEBUG=-all
 # Never wait for the Mono or Gecko installers: there is no network.
@@ -13,7 +23,8 @@ export WINEARCH=win64
 JUDGELOG_LOGDIR="$JUDGELOG_ROOT/build/logs"
 judgelog_started_pids=()
 
-# Starts Xvfb when DISPLAY is unset (or forced with 1). The server picks a
+# Starts Xvfb when DISPLAY is unset (or forced with 1), JUDGELOG_SCREEN
+# (default 1920x1080) pixels large. The server picks a
 # free display number itself (-displayfd): guessing from lock files misses a
 # number that another X server holds only through its abstract socket.
 judgelog_start_display() {
@@ -23,7 +34,7 @@ judgelog_start_display() {
   local fifo n=""
   fifo=$(mktemp -u "${TMPDIR:-/tmp}/judgelog-display.XXXXXX")
   mkfifo "$fifo" || return 1
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${JUDGELOG_SCREEN:-1920x1080}x24" -nolisten tcp 3>"$fifo" </dev/null >"$JUDGELOG_LOGDIR/xvfb.log" 2>&1 &
   judgelog_started_pids+=($!)
   # The number arrives once the server is ready for clients.
   read -r -t 20 n <"$fifo"
@@ -35,19 +46,35 @@ judgelog_start_display() {
   export DISPLAY=":$n"
 }
 
-# Makes the Wine prefix once, with the UI font mapped to the installed CJK font.
+# The fonts that the log, menus, dialogs and edit controls ask for, all
+# mapped to the installed CJK font so that Chinese shows everywhere.
+judgelog_ui_fonts=("Microsoft YaHei UI" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI" "SimSun")
+# Written into the ready-marker; raise it whenever the mapping changes, so a
+# prefix made before gets the new mapping.
+judgelog_prefix_version=2
+
+# Makes the Wine prefix once and keeps its font mapping current.
 judgelog_prepare_prefix() {
   mkdir -p "$JUDGELOG_LOGDIR"
-  if [ ! -f "$WINEPREFIX/.judgelog-ready" ]; then
+  local marker="$WINEPREFIX/.judgelog-ready"
+  if [ "$(cat "$marker" 2>/dev/null)" = "$judgelog_prefix_version" ]; then return 0; fi
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$WINEPREFIX"
     wineboot -i </dev/null >"$JUDGELOG_LOGDIR/wineboot.log" 2>&1 || true
     wineserver -w
-    local reg="$JUDGELOG_ROOT/build/fonts.reg"
-    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n"Microsoft YaHei UI"="WenQuanYi Micro Hei"\r\n' >"$reg"
-    wine regedit "$reg" </dev/null >>"$JUDGELOG_LOGDIR/wineboot.log" 2>&1
-    wineserver -w
-    touch "$WINEPREFIX/.judgelog-ready"
   fi
+  # Replacements stand in for fonts that are missing; the substitutes also
+  # override the fonts Wine brings itself (its own Tahoma has no Chinese).
+  local reg="$JUDGELOG_ROOT/build/fonts.reg" f
+  {
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+    for f in "${judgelog_ui_fonts[@]}"; do printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"; done
+    printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+    for f in "${judgelog_ui_fonts[@]}"; do printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"; done
+  } >"$reg"
+  wine regedit "$reg" </dev/null >>"$JUDGELOG_LOGDIR/wineboot.log" 2>&1
+  wineserver -w
+  printf '%s\n' "$judgelog_prefix_version" >"$marker"
 }
 
 # A persistent wineserver makes every later Wine start fast.
@@ -136,4 +163,14 @@ judgelog_start_cache_with_password() {  # port password
   printf '%s\n' "$conf" | redis-server - >"$JUDGELOG_LOGDIR/redis-$port.log" 2>&1 &
   judgelog_started_pids+=($!)
   judgelog_wait_redis "$port"
+}
+
+# Saves the viewer's client area as a PNG. The viewer's largest X window is
+# its client area (no window manager draws a frame on the virtual display).
+judgelog_capture_viewer() {  # file.png
+  local out=$1 geometry
+  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
+    awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
+  [ -n "$geometry" ] || return 1
+  import -window root -crop "$geometry" +repage "$out.tmp.png" 2>/dev/null && mv -f "$out.tmp.png" "$out"
 }

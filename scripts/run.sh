@@ -1,13 +1,41 @@
 #!/usr/bin/env bash
 # The demo: builds the viewer and the engine simulator if needed, starts a
-# cache server on 127.0.0.1:6381 with the build's default cache password, the
-# viewer under Wine, and the simulator's live session, so the window fills
-# with a moving log and live quotes. On a machine with a display the window
-# opens there; without one it runs on a virtual display and a screenshot is
-# refreshed every few seconds (path printed).
-# Stops what it started when the viewer closes or on Ctrl+C.
+# cache server on 127.0.0.1 (port 6381 unless told otherwise) with the
+# build's default cache password, the viewer under Wine, and the simulator's
+# live session, so the window fills with a moving log and live quotes. On a
+# machine with a display the window opens there; without one it runs on a
+# virtual display and a screenshot is refreshed every few seconds (path
+# printed). Stops what it started when the viewer closes or on Ctrl+C.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+
+usage() {
+  cat <<'USAGE'
+usage: scripts/run.sh [--port N]
+
+Runs the viewer with the engine simulator's live session and a cache server
+of its own on 127.0.0.1:N (default 6381). Choose another port when 6381 is
+taken, with --port N or the environment variable JUDGELOG_DEMO_PORT=N; the
+simulator then names that cache in its context messages, so the viewer reads
+its quotes from there.
+USAGE
+}
+
+cache_port=${JUDGELOG_DEMO_PORT:-6381}
+while (($#)); do
+  case $1 in
+    --port) [ $# -ge 2 ] || { usage >&2; exit 2; }; cache_port=$2; shift 2 ;;
+    --port=*) cache_port=${1#--port=}; shift ;;
+    -h | --help) usage; exit 0 ;;
+    *) echo "unknown argument: $1" >&2; usage >&2; exit 2 ;;
+  esac
+done
+if ! [[ $cache_port =~ ^[0-9]+$ ]] || ((10#$cache_port < 1 || 10#$cache_port > 65535)); then
+  echo "not a port number: $cache_port" >&2
+  exit 2
+fi
+cache_port=$((10#$cache_port))
+
 source scripts/env.sh
 
 judgelog_install_deps || { echo "package installation failed" >&2; exit 1; }
@@ -15,9 +43,10 @@ trap judgelog_stop_all EXIT
 trap 'exit 130' INT TERM
 mkdir -p "$JUDGELOG_LOGDIR"
 
-cache_port=6381
 if judgelog_port_in_use "$cache_port"; then
-  echo "127.0.0.1:$cache_port is already in use; the demo starts its own cache server there, so stop what runs on it first" >&2
+  echo "port $cache_port on 127.0.0.1 is taken: something already listens there (another cache server, or a demo" >&2
+  echo "still running). The demo needs a cache server of its own; stop that program, or choose a free port:" >&2
+  echo "  scripts/run.sh --port 6390      (or JUDGELOG_DEMO_PORT=6390 scripts/run.sh)" >&2
   exit 1
 fi
 
@@ -29,7 +58,7 @@ fi
   >"$JUDGELOG_LOGDIR/run-build.log" 2>&1 || { tail -30 "$JUDGELOG_LOGDIR/run-build.log"; exit 1; }
 
 # The viewer and the simulator both fall back on the build's default cache
-# address and password, so the server gets the same password.
+# password, so the server gets the same password.
 judgelog_start_cache_with_password "$cache_port" "$(judgelog_cache_password build/windows)" || exit 1
 
 virtual=0
@@ -41,20 +70,15 @@ judgelog_prepare_prefix
 judgelog_start_wineserver
 
 screenshot="$JUDGELOG_ROOT/build/screenshot.png"
-take_screenshot() {
-  # The viewer's largest X window is its client area (no window manager draws a frame).
-  local geometry
-  geometry=$(xwininfo -root -tree 2>/dev/null | awk '/"judgelog.exe"/ { print $(NF-1) }' |
-    awk -Fx '{ split($2, r, "+"); print $1 * r[1], $0 }' | sort -n | tail -1 | cut -d" " -f2)
-  [ -n "$geometry" ] || return 1
-  import -window root -crop "$geometry" "$screenshot.tmp.png" 2>/dev/null && mv -f "$screenshot.tmp.png" "$screenshot"
-}
 
 wine build/windows/bin/judgelog.exe </dev/null >"$JUDGELOG_LOGDIR/viewer.log" 2>&1 &
 viewer=$!
 judgelog_started_pids+=($viewer)
 
-wine build/windows/bin/engine_sim.exe live --wait 60 </dev/null >"$JUDGELOG_LOGDIR/engine-sim.log" 2>&1 &
+# The simulator names the demo's cache in its context messages, so the viewer
+# polls it whatever port it is on; the password stays the build's default on
+# both sides.
+wine build/windows/bin/engine_sim.exe live --wait 60 --cache "127.0.0.1:$cache_port" </dev/null >"$JUDGELOG_LOGDIR/engine-sim.log" 2>&1 &
 sim=$!
 judgelog_started_pids+=($sim)
 
@@ -73,7 +97,7 @@ if ((virtual)); then
   echo "press Ctrl+C to stop"
   while running; do
     sleep 3
-    take_screenshot
+    judgelog_capture_viewer "$screenshot"
   done
 else
   echo "viewer running with a live engine session; close its window (or press Ctrl+C) to stop"

@@ -6,6 +6,7 @@
 #include "common/text_measurer.h"
 #include "common/view_state.h"
 #include "log/log_model.h"
+#include "log/session_recorder.h"
 #include "log/watch_shared.h"
 #include "quote/quote_shared.h"
 #include "ui/input/interaction.h"
@@ -28,7 +29,8 @@ struct 应用上下文 {
   选区状态 选区;
   查找状态 查找;
   窗口选项 选项;
-  文本测量器* 测量器;  // may be null: no measuring context
+  文本测量器* 测量器;          // may be null: no measuring context
+  会话记录器* 记录 = nullptr;  // the day's record; null when nothing is recorded
   看守共享 看守{std::chrono::steady_clock::now()};
 
   // The parts that painting and input are handed.

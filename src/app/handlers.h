@@ -14,10 +14,11 @@ namespace judgelog {
 
 struct 应用上下文;
 struct 入站消息;
+class 消息解码器;
 struct 暂停状态;
 
 // 类型 "行": a new log line (or, while paused, one more ignored line).
-void 处理行消息(应用上下文& 应用, const 入站消息& 消息);
+void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器);
 
 // The line path in two steps, so that the pipe thread can make ready every
 // line of a read outside the log lock and store them under one hold.
@@ -30,9 +31,9 @@ struct 备好行 {
   int64_t 自类型 = 0;  // base type from the line's own text, 0 to inherit
   int64_t 附加 = 0;    // the bits its text earns (both success tests when inheriting)
 };
-// Makes the decoded message's line ready without the lock. False
-// when it is not to be stored (paused: counted as ignored instead).
-bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出);
+// Makes the line of the message the decoder holds ready without the lock.
+// False when it is not to be stored (paused: counted as ignored instead).
+bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出);
 // Stores the lines in order under one hold of the log lock, the view moving
 // after each exactly as after a single line, then asks for one repaint if
 // any line was stored. A dropped line (another task's) stays in its entry;

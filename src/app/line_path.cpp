@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/app_context.h"
 #include "app/handlers.h"
@@ -26,6 +27,16 @@ int64_t 现在纳秒() {
 // keeps 1,000 lines in 9 logs under half a GiB whatever the engine sends.
 constexpr size_t 每行字节上限 = 8 * 1024;
 
+// UTF-16 units of valid UTF-8: one per sequence, two for a four-byte one.
+size_t UTF16单位数(std::string_view s) {
+  size_t n = 0;
+  for (const char c : s) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b & 0xC0) != 0x80) n += b >= 0xF0 ? 2 : 1;
+  }
+  return n;
+}
+
 // The longest prefix of s within n bytes that does not cut a UTF-8 sequence.
 std::string_view 截到(std::string_view s, size_t n) {
   if (s.size() <= n) return s;
@@ -37,6 +48,11 @@ std::string_view 截到(std::string_view s, size_t n) {
 struct 行草稿 {
   std::string 合文;
   行构建器 构;
+  struct 段 {
+    std::u16string_view 码;
+    uint32_t 色;
+  };
+  std::vector<段> 段们;
 };
 
 // True when nobody but 行 holds the line, so that it may be written. The
@@ -63,25 +79,62 @@ bool 计忽略行(暂停状态& 暂停, int64_t 现在) {
   return 暂停.忽略重绘时刻.compare_exchange_strong(上次, 现在);
 }
 
-bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出) {
+bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出) {
   if (应用.暂停.暂停.load() == 1) {
     if (计忽略行(应用.暂停, 现在纳秒())) 应用.重绘.请求重绘();
     return false;
   }
 
-  // Pieces, measuring and classification need no lock.
+  // Pieces, measuring and classification need no lock. The decoder has the
+  // texts as UTF-8 and UTF-16 already: nothing is converted again here.
   thread_local 行草稿 草;
   草.合文.clear();
   草.构.清空();
+  草.段们.clear();
+  const 入站消息& 消息 = 解码器.记录();
+  const std::span<const 片段文域> 文们 = 解码器.片段文();
   size_t 余量 = 每行字节上限;
-  for (const 入站片段& s : 消息.PianDuan) {
+  // While the texts lie in the decoder's buffer one after another from its
+  // start, their joined text is a prefix of it and need not be copied.
+  bool 连续 = true;
+  size_t 合长 = 0;
+  for (size_t k = 0; k < 文们.size(); ++k) {
     if (余量 == 0) break;
-    const std::string_view 文 = 截到(s.Wen, 余量);
+    const 片段文域& d = 文们[k];
+    const std::string_view 全文 = 解码器.文字节(d);
+    const std::string_view 文 = 截到(全文, 余量);
     // Once a segment is cut, nothing after it is kept.
-    余量 = 文.size() < s.Wen.size() ? 0 : 余量 - 文.size();
-    草.合文 += 文;
-    草.构.加片段(文, s.Se);
+    余量 = 文.size() < 全文.size() ? 0 : 余量 - 文.size();
+    if (连续 && d.起8 != 合长) {
+      连续 = false;
+      草.合文.assign(解码器.文字节区(合长));
+    }
+    合长 += 文.size();
+    if (!连续) 草.合文 += 文;
+    // A text holding a zero unit keeps no units at all.
+    std::u16string_view 码 = 解码器.文码(d);
+    if (d.首零 < 文.size()) {
+      码 = {};
+    } else if (文.size() < 全文.size()) {
+      码 = 码.substr(0, UTF16单位数(文));
+    }
+    草.段们.push_back({码, 解析色(消息.PianDuan[k].Se)});
   }
+  // Units that lie one after another in the decoder's buffer go into the
+  // line in one copy.
+  bool 码连续 = true;
+  for (size_t k = 1; k < 草.段们.size() && 码连续; ++k) {
+    const std::u16string_view a = 草.段们[k - 1].码, b = 草.段们[k].码;
+    码连续 = !a.empty() && !b.empty() && a.data() + a.size() == b.data();
+  }
+  if (码连续 && !草.段们.empty()) {
+    const std::u16string_view 首 = 草.段们.front().码, 末 = 草.段们.back().码;
+    草.构.加码(std::u16string_view(首.data(), static_cast<size_t>(末.data() + 末.size() - 首.data())));
+    for (const auto& d : 草.段们) 草.构.加段(static_cast<uint32_t>(d.码.size()), d.色);
+  } else {
+    for (const auto& d : 草.段们) 草.构.加片段(d.码, d.色);
+  }
+  const std::string_view 合文 = 连续 ? 解码器.文字节区(合长) : std::string_view(草.合文);
   // A line the ring let go earlier, now held by nobody else, is filled again:
   // under Wine every heap call costs several times what it does natively.
   if (可再填(出.行)) {
@@ -90,11 +143,11 @@ bool 备行(应用上下文& 应用, const 入站消息& 消息, 备好行& 出)
     出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
   }
   出.任务id = 消息.RenWuID;
-  出.自类型 = 判类型(草.合文);
+  出.自类型 = 判类型(合文);
   // With its own base type the line's bits are known now; a line that will
   // inherit gets both success tests here and keeps the one its inherited
   // base type allows, so the log lock is held only for the push.
-  出.附加 = 判附加类型(草.合文, 出.自类型 != 0 ? 出.自类型 : 类_开仓 | 类_平仓);
+  出.附加 = 判附加类型(合文, 出.自类型 != 0 ? 出.自类型 : 类_开仓 | 类_平仓);
   return true;
 }
 
@@ -141,9 +194,9 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
   if (存了 > 0) 应用.重绘.请求重绘();
 }
 
-void 处理行消息(应用上下文& 应用, const 入站消息& 消息) {
+void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器) {
   备好行 备;
-  if (备行(应用, 消息, 备)) 存行(应用, std::span<备好行>(&备, 1));
+  if (备行(应用, 解码器, 备)) 存行(应用, std::span<备好行>(&备, 1));
 }
 
 }  // namespace judgelog

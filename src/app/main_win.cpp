@@ -10,8 +10,10 @@
 #include "app/pipe_server_win.h"
 #include "app/single_instance.h"
 #include "app/window_win.h"
+#include "common/app_data_dir.h"
 #include "common/product_texts.h"
 #include "common/window_messenger_win.h"
+#include "log/title.h"
 #include "quote/quote_poller.h"
 #include "ui/input/engine_watch_ui_win.h"
 #include "ui/input/window_proc_win.h"
@@ -72,6 +74,12 @@ int main() {
   装配窗口过程(应用.窗口(), 资源, 测量器, 信使);
   if (!起窗口(资源, dpi, 窗口过程, 信使)) ExitProcess(1);
 
+  // The day's record, written by a thread of its own; its final write at exit.
+  static 目录记录盘 记录盘_(记录目录());
+  static 会话记录器 记录器(记录盘_, 应用.选项.记录到磁盘, [](int64_t n) { 设记录丢失(应用.日志, 应用.重绘, n); });
+  应用.记录 = &记录器;
+  记录器.启动();
+
   // The lines of one read are made ready outside the log lock and stored together.
   static 消息批 批;
   // The engine watch hears of every connect, leave and read; the UI thread is
@@ -97,6 +105,7 @@ int main() {
   std::thread([] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();
+  记录器.收尾();
   // A start that waits for this viewer to go may begin at once.
   if (互斥 != nullptr) ReleaseMutex(互斥);
   // Worker threads are not joined: they hold nothing that must be saved. The

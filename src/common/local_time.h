@@ -1,11 +1,24 @@
 #pragma once
-// A wall-clock moment in local time, as the platform reports it: the one
-// type the input layer and the save path share for dated file names.
+// A moment in the local calendar: the save path's dated file names, the
+// recorder's day files and the stamps of its records.
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace judgelog {
 
 struct 本地时刻 {
-  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0;
+  int 年 = 0, 月 = 0, 日 = 0, 时 = 0, 分 = 0, 秒 = 0, 毫秒 = 0;
 };
+本地时刻 取本地时刻(int64_t unix毫秒);
+// "YYYY-MM-DD"
+std::string 日期文(const 本地时刻& t);
+// "YYYY-MM-DD HH:MM:SS.mmm"
+std::string 时间文(const 本地时刻& t);
+// Days from 1970-01-01 to the date (proleptic Gregorian), for day arithmetic
+// on dates without a time zone.
+int64_t 日序(int 年, int 月, int 日);
+// The date of a "YYYY-MM-DD" text as its 日序; false when it is not one.
+bool 解析日期文(std::string_view 文, int64_t& 日序出);
 
 }  // namespace judgelog

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "common/line_positions.h"
+
 namespace judgelog {
 
 // Written by the UI thread on WM_SIZE and WM_DPICHANGED; read anywhere.
@@ -23,18 +25,22 @@ struct 暂停状态 {
   std::atomic<int64_t> 忽略重绘时刻{0};  // Unix nanoseconds
 };
 
-// A selection point: display position, segment index, unit index.
+// A selection point: the line, segment index, unit index (the boundary
+// before that unit).
 struct 选点 {
-  int64_t 位置 = 0;
+  行序 行;
   int64_t 片段 = 0;
   int64_t 单位 = 0;
   friend bool operator==(const 选点&, const 选点&) = default;
-  // Reading order: by display position, then segment, then unit.
+  // Reading order: by line, then segment, then unit.
   friend auto operator<=>(const 选点&, const 选点&) = default;
 };
 
 // UI-thread selection state, plus the selecting flag the pipe thread reads.
+// 日志号 names the log the points belong to: sequence numbers start again in
+// a cleared log and in another task's log.
 struct 选区状态 {
+  uint64_t 日志号 = 0;
   选点 锚;
   选点 光标;
   bool 激活 = false;
@@ -49,9 +55,11 @@ struct 查找状态 {
   std::string 计数文;  // shown beside the field: "第 3 / 17 处" or "无匹配"
 };
 
-// Window options the log menu switches: UI thread only.
+// Window options the log menu switches: UI thread only; the recorder's
+// switch is read by the pipe thread too.
 struct 窗口选项 {
   bool 置顶 = false;
+  std::atomic<int32_t> 记录到磁盘{1};
   // Category bits whose lines alert (the bits of log_line.h; ERR is 4).
   int64_t 提醒类别 = 4;
   // The engine going away or silent alerts.

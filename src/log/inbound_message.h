@@ -1,8 +1,11 @@
 #pragma once
 // The engine's inbound message record and its decoder. One JSON object per
-// line, decoded with RapidJSON's SAX reader straight into the record: no
-// document tree is built per line.
+// line, read in one pass straight into the record: no document tree, and a
+// segment's text is checked, unescaped and turned into UTF-16 in the same
+// pass that finds its end.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +47,16 @@ inline constexpr int JSON嵌套上限 = 64;
 // "Limits").
 inline constexpr size_t 每行片段上限 = 32;
 
+// Where a kept segment's text lies in the decoder's buffers: its UTF-8 (every
+// invalid byte already U+FFFD) and the same text as UTF-16.
+struct 片段文域 {
+  uint32_t 起8 = 0;            // first byte in 文字节区()
+  uint32_t 字节 = 0;           // UTF-8 bytes
+  uint32_t 起16 = 0;           // first unit in 文码区()
+  uint32_t 单位 = 0;           // UTF-16 units
+  uint32_t 首零 = UINT32_MAX;  // byte offset of the first zero (an escaped NUL), or none
+};
+
 // Decodes lines into one reused record, so that after the first few lines
 // decoding allocates nothing but what the texts outgrow. Not thread-safe:
 // one decoder per thread.
@@ -57,12 +70,25 @@ class 消息解码器 {
   // Decodes one line. False when the line is not a decodable message; the
   // record's content is then unspecified.
   bool 解码(std::string_view 行);
-  const 入站消息& 消息() const { return 消息_; }
+  // The whole record, segment texts included (copied out of the buffers on
+  // the first call after a line).
+  const 入站消息& 消息() const;
+  // The record without its segments' 文 (stale): the line path reads those
+  // from 片段文() instead of copying them.
+  const 入站消息& 记录() const { return 消息_; }
+  // One entry per segment of 记录().PianDuan.
+  std::span<const 片段文域> 片段文() const;
+  std::string_view 文字节(const 片段文域& d) const;
+  std::u16string_view 文码(const 片段文域& d) const;
+  // The UTF-8 buffer from its start, n bytes: the joined text of the
+  // segments when their texts lie there in order, one after another.
+  std::string_view 文字节区(size_t n) const;
 
-  struct 内部;  // the SAX handler and reader, kept between lines
+  struct 内部;  // the reader's state, kept between lines
 
  private:
-  入站消息 消息_;
+  mutable 入站消息 消息_;
+  mutable bool 文待填_ = false;
   std::unique_ptr<内部> 内_;
 };
 

@@ -185,6 +185,16 @@ void 行构建器::加片段(std::u16string_view 码, uint32_t 色, int32_t 宽,
   段_.push_back(d);
 }
 
+void 行构建器::加码(std::u16string_view 码) { 码_.insert(码_.end(), 码.begin(), 码.end()); }
+
+void 行构建器::加段(uint32_t 单位数, uint32_t 色) {
+  段 d;
+  d.起 = 段_.empty() ? 0 : 段_.back().起 + 段_.back().数;
+  d.数 = 单位数;
+  d.色 = 色;
+  段_.push_back(d);
+}
+
 void 行构建器::量(文本测量器* 测量器) {
   if (测量器 == nullptr || !测量器->可用()) return;
   量段_.clear();

@@ -138,6 +138,11 @@ class 行构建器 {
   // A segment with its widths given: 前缀宽 holds n + 1 prefix widths from 0,
   // or nothing when the segment is not measured.
   void 加片段(std::u16string_view 码, uint32_t 色, int32_t 宽, std::span<const int32_t> 前缀宽);
+  // Units appended for the segments that 加段 then adds in order, each over
+  // its count of them: a line whose texts lie one after another is copied
+  // once, not segment by segment.
+  void 加码(std::u16string_view 码);
+  void 加段(uint32_t 单位数, uint32_t 色);
   // Measures every segment that has units; nothing without a usable measurer.
   void 量(文本测量器* 测量器);
   日志行 造行() const;

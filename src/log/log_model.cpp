@@ -79,6 +79,7 @@ void 日志状态::清空日志() {
   for (auto& 列 : 活.类序s) 列.clear();
   活.类起点.fill(0);
   活.下次序 = 0;
+  活.号 = ++日志号源;
 }
 
 void 日志状态::设上限已锁(int64_t n) {
@@ -121,10 +122,27 @@ void 日志状态::滚到(int64_t t, int64_t 可视) {
 
 void 日志状态::停止跟随() { 活.视.贴底_ = false; }
 
+显示位 日志状态::序之位(行序 s) const {
+  const int64_t 偏 = s.值 - 首序().值;
+  return 显示位{std::lower_bound(显示序.begin(), 显示序.end(), 偏) - 显示序.begin()};
+}
+
+显示位 日志状态::所在位(行序 s) const {
+  const 显示位 p = 序之位(s);
+  return p.值 < 显示数() && 位之序(p) == s ? p : 显示位{-1};
+}
+
+std::vector<行指针> 日志状态::显示行快照() const {
+  std::vector<行指针> 出;
+  出.reserve(显示序.size());
+  for (const int64_t k : 显示序) 出.push_back(取行(k));
+  return 出;
+}
+
 int64_t 日志状态::顶端序() const {
   const int64_t p = 活.视.顶_;
   if (p < 0 || p >= 显示数()) return -1;
-  return 活.下次序 - 活.环数 + 显示序[static_cast<size_t>(p)];
+  return 位之序(显示位{p}).值;
 }
 
 void 日志状态::保持视图(int64_t 原顶序, int64_t 可视, bool 可跟随) {
@@ -132,14 +150,8 @@ void 日志状态::保持视图(int64_t 原顶序, int64_t 可视, bool 可跟�
     跟随最新(可视);
     return;
   }
-  if (原顶序 >= 0) {
-    // The ring holds consecutive numbers and the display order is ascending,
-    // so the line's position (or that of the next newer line, once it has
-    // left) is a binary search away.
-    const int64_t 偏 = 原顶序 - (活.下次序 - 活.环数);
-    const auto it = std::lower_bound(显示序.begin(), 显示序.end(), 偏);
-    活.视.顶_ = it - 显示序.begin();
-  }
+  // The line's position, or that of the next newer line once it has left.
+  if (原顶序 >= 0) 活.视.顶_ = 序之位(行序{原顶序}).值;
   滚到(活.视.顶_, 可视);
 }
 

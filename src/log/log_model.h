@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/line_positions.h"
 #include "log/log_line.h"
 
 namespace judgelog {
@@ -42,6 +43,7 @@ struct 现场 {
   std::array<std::deque<int64_t>, 类别数> 类序s{};
   std::array<int64_t, 类别数> 类起点{};
   int64_t 下次序 = 0;
+  uint64_t 号 = 0;  // names this log for as long as the process runs; a clear gives a new one
 };
 
 using 任务存档 = 现场;
@@ -59,13 +61,29 @@ struct 日志状态 {
   std::string 任务标题;
   std::string 待设标题;
   std::string 已设标题;
+  int64_t 记录丢失 = 0;  // the recorder's records lost so far, shown at the title's end
   std::map<std::string, 任务存档> 存档;
   std::map<std::string, uint64_t> 存档时刻;  // save order of each archive, for eviction
   uint64_t 存档计数 = 0;
+  uint64_t 日志号源 = 0;  // the last log number given
 
   int64_t 显示数() const { return static_cast<int64_t>(显示序.size()); }
   const 行指针& 取行(int64_t k) const { return 活.环形[static_cast<size_t>((活.环头 + k) % 环容量)]; }
   const 行指针& 取显示行(int64_t p) const { return 取行(显示序[static_cast<size_t>(p)]); }
+  const 行指针& 取显示行(显示位 p) const { return 取显示行(p.值); }
+
+  // Sequence numbers and display positions. The ring holds the consecutive
+  // numbers from 首序() and the display order is ascending, so each way is
+  // at most a binary search.
+  行序 首序() const { return 行序{活.下次序 - 活.环数}; }
+  行序 位之序(显示位 p) const { return 行序{首序().值 + 显示序[static_cast<size_t>(p.值)]}; }
+  // The first position showing line s or a newer one; 显示数() when none does.
+  显示位 序之位(行序 s) const;
+  // The position showing line s, or -1 when the display does not show it.
+  显示位 所在位(行序 s) const;
+  // The shown lines, oldest first: shared, so they can be read after the
+  // lock is released.
+  std::vector<行指针> 显示行快照() const;
 
   // Numbers the line (its 序 is set here, before anyone else can see it),
   // stores it in the ring and the category lists, rebuilds the display order.

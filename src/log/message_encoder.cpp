@@ -29,13 +29,20 @@ void 写数(写器& w, std::string_view 键, double 值) {
 
 }  // namespace
 
-std::string 编码消息(const 入站消息& m) {
+std::string 编码消息(const 入站消息& m) { return 编码消息(m, {}); }
+
+std::string 编码消息(const 入站消息& m, const 记录附注& 附注) {
   rapidjson::StringBuffer 缓冲;
   写器 w(缓冲);
   w.StartObject();
   写文(w, "类型", m.LeiXing);
   写文(w, "任务id", m.RenWuID);
   if (m.LeiXing == "行") {
+    if (!附注.时间.empty()) 写文(w, "时间", 附注.时间);
+    if (附注.类 >= 0) {
+      w.Key("类");
+      w.Int64(附注.类);
+    }
     w.Key("片段");
     w.StartArray();
     for (const auto& 段 : m.PianDuan) {

@@ -2,7 +2,9 @@
 // Messages as the engine writes them: one JSON line per inbound record. The
 // engine simulator speaks through it, and the viewer saves a replayable
 // session with it, so both write exactly what the decoder reads.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "log/inbound_message.h"
 
@@ -13,5 +15,15 @@ namespace judgelog {
 // spread for 上下文 (缓存地址 and 缓存密码 only when set, so the viewer's
 // defaults apply otherwise); 已开 and 上限 for 状态; 任务id alone otherwise.
 std::string 编码消息(const 入站消息& 消息);
+
+// What a day's record adds to a 行 message, written right after 任务id so a
+// reader can take both from the line's start without decoding it: "时间"
+// (local "YYYY-MM-DD HH:MM:SS.mmm") and "类", the category bits the live log
+// gave the line. The decoder ignores both.
+struct 记录附注 {
+  std::string_view 时间;
+  int64_t 类 = -1;  // negative: not written
+};
+std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注);
 
 }  // namespace judgelog

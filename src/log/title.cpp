@@ -12,6 +12,7 @@
 #include "common/repaint.h"
 #include "common/text.h"
 #include "log/log_model.h"
+#include "log/title_tail.h"
 
 namespace judgelog {
 namespace {
@@ -87,6 +88,7 @@ void 拼标题到(std::string& s, const 日志状态& 态) {
     s += 状态分隔;
     s += 态.活.状态尾巴;
   }
+  加状态尾巴(s, 态.记录丢失);
 }
 
 }  // namespace
@@ -114,6 +116,16 @@ bool 更新待设标题(日志状态& 态) {
   if (新 == 态.待设标题) return false;
   std::swap(新, 态.待设标题);
   return true;
+}
+
+void 设记录丢失(日志模型& 模型, 重绘请求器& 重绘, int64_t n) {
+  bool 变 = false;
+  {
+    auto 态 = 模型.访问();
+    态->记录丢失 = n;
+    变 = 更新待设标题(*态);
+  }
+  if (变) 重绘.请求重绘();
 }
 
 std::string 起始标题() { return std::string(窗口名文) + 日志版本; }

@@ -1,6 +1,7 @@
 #pragma once
 // The window title: brand, name and version, status text. Composed on the
 // pipe thread under the log lock; applied to the window on the UI thread.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题
 // status burst then allocates nothing); caller holds the log lock. False when
 // the pending title was that already: nothing to show, no repaint needed.
 bool 更新待设标题(日志状态& 态);
+
+// The recorder's lost records (n > 0 shows " · 记录丢失 n 条" at the
+// title's end): takes the log lock, requests a repaint when the title changed.
+void 设记录丢失(日志模型& 模型, 重绘请求器& 重绘, int64_t n);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;

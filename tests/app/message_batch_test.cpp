@@ -188,3 +188,37 @@ TEST(消息批, 暂停时只计数) {
 
 }  // namespace
 }  // namespace judgelog
+
+namespace judgelog {
+namespace {
+
+struct 收集盘 : 记录盘 {
+  std::string 全;
+  bool 追加(const std::string&, std::string_view 字节) override {
+    全 += 字节;
+    return true;
+  }
+  std::vector<记录文件> 列出() override { return {}; }
+  void 删除(const std::string&) override {}
+};
+
+TEST(消息批, 解得开的消息交给记录器_坏行不交) {
+  测试应用 a;
+  收集盘 盘;
+  会话记录器 记(盘, a.应用.选项.记录到磁盘);
+  a.应用.记录 = &记;
+  消息批 批;
+  批.处理(a.应用, 上下文消息("A"));
+  批.处理(a.应用, 行消息("一行", "A"));
+  批.处理(a.应用, "不是 JSON");
+  批.提交(a.应用);
+  a.送(行消息("单条路径", "A"));
+  记.写一轮();
+  size_t 行数 = 0;
+  for (char c : 盘.全) 行数 += c == '\n';
+  EXPECT_EQ(行数, 3u) << 盘.全;
+  EXPECT_NE(盘.全.find("单条路径"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace judgelog

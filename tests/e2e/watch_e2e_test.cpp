@@ -90,8 +90,8 @@ TEST_F(看守端到端, 静默时限从菜单改为三十秒静默后带尾巴�
   GetClientRect(窗口, &区);
   右键单击(窗口, POINT{300, 区.bottom / 2});
   ASSERT_TRUE(等到([] { return 弹出菜单窗口() != nullptr; }, 2000)) << "no menu opened";
-  // The twelfth item is the silence-limit submenu; its first choice is 30 s.
-  for (int i = 0; i < 12; ++i) 按键(VK_DOWN);
+  // The thirteenth item is the silence-limit submenu; its first choice is 30 s.
+  for (int i = 0; i < 13; ++i) 按键(VK_DOWN);
   按键(VK_RIGHT);
   等待(200);
   按键(VK_RETURN);

@@ -228,3 +228,21 @@ TEST(设标题, 存为待设并请求重绘) {
 
 }  // namespace
 }  // namespace judgelog
+
+namespace judgelog {
+namespace {
+
+TEST(记录丢失, 标题末尾计数_状态变了也还在) {
+  测试应用 a;
+  a.送(状态消息("1", "2"));
+  a.应用.重绘.清待绘();
+  const int 之前 = a.信使.重绘数;
+  设记录丢失(a.应用.日志, a.应用.重绘, 3);
+  EXPECT_EQ(a.日志()->待设标题, "量化" + 中段 + "  \u00B7  已开 1 / 2 · 记录丢失 3 条");
+  EXPECT_EQ(a.信使.重绘数, 之前 + 1);
+  a.送(状态消息("2", "2"));
+  EXPECT_EQ(a.日志()->待设标题, "量化" + 中段 + "  \u00B7  已开 2 / 2 · 记录丢失 3 条");
+}
+
+}  // namespace
+}  // namespace judgelog

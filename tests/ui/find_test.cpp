@@ -20,7 +20,7 @@ class 查找 : public 交互夹具 {
   void 框内按(uint32_t 键, const std::u16string& 文, bool shift = false) {
     EXPECT_TRUE(处理查找框按键(环境, 键, shift, 文));
   }
-  int64_t 选中行() { return 选区(应用.选区).起.位置; }
+  int64_t 选中行() { return 选区(应用.选区).起.行.值; }
 };
 
 TEST_F(查找, CtrlF打开查找框) {

@@ -26,8 +26,8 @@ TEST_F(命中与绘制, 行带边界上的命中落在画出该行的带内) {
   for (int i = 0; i < 10; ++i) 压({造段("L" + std::to_string(i), 0xC8C8C8)});
   设顶(顶);
   // Everything selected: painting fills each visible row's band.
-  应用.选区.锚 = {0, 0, 0};
-  应用.选区.光标 = {9, 0, 2};
+  应用.选区.锚 = {行序{0}, 0, 0};
+  应用.选区.光标 = {行序{9}, 0, 2};
   应用.选区.激活 = true;
   画日志区(面, 应用.绘制(), 960, 应用.区.高.load());
 
@@ -44,11 +44,11 @@ TEST_F(命中与绘制, 行带边界上的命中落在画出该行的带内) {
     const int64_t 位置 = 顶 + static_cast<int64_t>(k);
     SCOPED_TRACE("row " + std::to_string(k));
     EXPECT_TRUE(字顶[k] >= 带[k].上 && 字顶[k] < 带[k].下) << "text drawn inside its band";
-    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].上).点.位置, 位置);
-    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下 - 1).点.位置, 位置);
+    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].上).点.行, 行序{位置});
+    EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下 - 1).点.行, 行序{位置});
     if (k + 1 < 带.size()) {
       EXPECT_EQ(带[k].下, 带[k + 1].上) << "bands touch";
-      EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下).点.位置, 位置 + 1);
+      EXPECT_EQ(命中(应用.日志, 布局{}, 可视, 20, 带[k].下).点.行, 行序{位置 + 1});
     }
   }
 }

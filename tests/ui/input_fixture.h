@@ -78,13 +78,17 @@ class 交互夹具 : public ::testing::Test {
 
   void 设高(int32_t 高) { 应用.区.高.store(高); }
 
-  // Puts the lines into the ring, all of them shown (no filter).
+  // Makes the lines the whole log, numbered from 0, all of them shown (no
+  // filter); the view and the log's number stay as they were.
   void 放行(const std::vector<行指针>& 行们) {
     auto 态 = 应用.日志.访问();
-    for (size_t i = 0; i < 行们.size(); ++i) 态->活.环形[i] = 行们[i];
-    态->活.环数 = static_cast<int64_t>(行们.size());
-    态->显示序.clear();
-    for (size_t i = 0; i < 行们.size(); ++i) 态->显示序.push_back(static_cast<int64_t>(i));
+    const auto 视 = 态->活.视;
+    const uint64_t 号 = 态->活.号;
+    态->清空日志();
+    态->活.号 = 号;
+    // The lines were made here and not shared yet, so the push may number them.
+    for (const 行指针& l : 行们) 态->压入行(std::const_pointer_cast<日志行>(l));
+    态->活.视 = 视;
   }
   // n lines whose text is their number, "L0", "L1", ...
   void 放编号行(int64_t n) {

@@ -22,6 +22,8 @@ using test::绘测::造段;
 
 constexpr uint32_t 绿 = 0x80DE4A, 灰 = 0xC8C8C8, 蓝 = 0x24BFFB;
 
+选点 点(int64_t 行, int64_t 段, int64_t 单位) { return {行序{行}, 段, 单位}; }
+
 class 日志区 : public 绘制夹具 {
  protected:
   void SetUp() override { 应用.区.高.store(64 + 21 * 5); }
@@ -139,10 +141,19 @@ TEST_F(日志区, 筛掉全部行时显示分类提示) {
   EXPECT_EQ(test::读文块(面, 58), (std::vector<文块>{{8, "当前分类没有日志，点左上「全部」看全部", 0x8A8A8A}}));
 }
 
-TEST_F(日志区, 显示序为空时清掉选区) {
+TEST_F(日志区, 筛选下选区的行都不显示时不画高亮也不改选区) {
+  压({造段("L0", 灰)}, 类_开仓);
+  应用.选区.锚 = 点(0, 0, 0);
+  应用.选区.光标 = 点(0, 0, 2);
   应用.选区.激活 = true;
+  {
+    auto 态 = 应用.日志.访问();
+    态->类别筛选 = 类_ERR;
+    态->重建显示序();
+  }
   画();
-  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_TRUE(test::读填块(面, 58, 1000).empty());
+  EXPECT_TRUE(应用.选区.激活) << "painting only reads the selection";
 }
 
 class 选区高亮 : public 日志区 {
@@ -175,16 +186,16 @@ TEST_F(选区高亮, 起点到终点之间逐行高亮且交换锚与光标相�
       {3, 8, 68},  {3, 68, 108},  // whole
       {4, 8, 68},  {4, 68, 88},   // up to before unit 2 of segment 1
   };
-  选({2, 0, 3}, {4, 1, 2});
+  选(点(2, 0, 3), 点(4, 1, 2));
   画();
   EXPECT_EQ(高亮(), 期望);
-  选({4, 1, 2}, {2, 0, 3});
+  选(点(4, 1, 2), 点(2, 0, 3));
   画();
   EXPECT_EQ(高亮(), 期望);
 }
 
 TEST_F(选区高亮, 高亮画在该行文字之前) {
-  选({1, 0, 0}, {1, 1, 4});
+  选(点(1, 0, 0), 点(1, 1, 4));
   画();
   ASSERT_EQ(面.记录们.size(), 2u + 6u * 2u);
   // Row 0's two texts, then row 1's two highlights, then row 1's texts.
@@ -195,14 +206,14 @@ TEST_F(选区高亮, 高亮画在该行文字之前) {
 }
 
 TEST_F(选区高亮, 未激活不画高亮) {
-  选({1, 0, 0}, {3, 1, 4});
+  选(点(1, 0, 0), 点(3, 1, 4));
   应用.选区.激活 = false;
   画();
   EXPECT_TRUE(高亮().empty());
 }
 
 TEST_F(选区高亮, 高亮在客户区右缘截断) {
-  选({0, 0, 0}, {0, 1, 4});
+  选(点(0, 0, 0), 点(0, 1, 4));
   画(50);
   EXPECT_EQ(高亮(), (std::vector<std::array<int32_t, 3>>{{0, 8, 50}}));
 }
@@ -222,7 +233,7 @@ TEST_P(单行选区, 按单位偏移高亮) {
   const auto& 例 = GetParam();
   const 日志行 行 = 造行({例.段});
   记录面 面;
-  画选区(面, 布局{}, 行, 0, 58, 960, 例.起, 例.止);
+  画选区(面, 布局{}, 行, 58, 960, 例.起, 例.止);
   std::vector<std::array<int32_t, 2>> 实;
   for (const auto& 块 : test::读填块(面, 0, 1000)) 实.push_back({块.区.左, 块.区.右});
   EXPECT_EQ(实, 例.期望);
@@ -232,15 +243,15 @@ INSTANTIATE_TEST_SUITE_P(
     案例, 单行选区,
     ::testing::Values(
         单行选区案例{
-            "missing_prefix_widths_proportional", 造段("abcd", 灰, 10, false), {0, 0, 1}, {0, 0, 3}, {{18, 38}}},
+            "missing_prefix_widths_proportional", 造段("abcd", 灰, 10, false), 点(0, 0, 1), 点(0, 0, 3), {{18, 38}}},
         单行选区案例{"missing_prefix_widths_truncating",
                      [] {
                        auto s = 造段("abc", 灰, 10, false);
                        s.宽 = 20;
                        return s;
                      }(),
-                     {0, 0, 1},
-                     {0, 0, 2},
+                     点(0, 0, 1),
+                     点(0, 0, 2),
                      {{14, 21}}},
         单行选区案例{"measured_prefix_widths_used",
                      [] {
@@ -248,15 +259,15 @@ INSTANTIATE_TEST_SUITE_P(
                        s.字宽 = {0, 3, 20, 33, 40};
                        return s;
                      }(),
-                     {0, 0, 1},
-                     {0, 0, 3},
+                     点(0, 0, 1),
+                     点(0, 0, 3),
                      {{11, 41}}},
-        单行选区案例{"empty_range_draws_nothing", 造段("abcd", 灰), {0, 0, 2}, {0, 0, 2}, {}},
-        单行选区案例{"end_unit_past_text_clamped", 造段("abcd", 灰), {0, 0, 2}, {0, 0, 9}, {{28, 48}}},
-        单行选区案例{"negative_start_unit_from_start", 造段("abcd", 灰), {0, 0, -3}, {0, 0, 1}, {{8, 18}}},
-        单行选区案例{"row_before_selection", 造段("abcd", 灰), {1, 0, 0}, {2, 0, 1}, {}},
-        单行选区案例{"row_after_selection", 造段("abcd", 灰), {-2, 0, 0}, {-1, 0, 1}, {}},
-        单行选区案例{"segment_without_units", 片段稿{}, {0, 0, 0}, {0, 0, 5}, {}}),
+        单行选区案例{"empty_range_draws_nothing", 造段("abcd", 灰), 点(0, 0, 2), 点(0, 0, 2), {}},
+        单行选区案例{"end_unit_past_text_clamped", 造段("abcd", 灰), 点(0, 0, 2), 点(0, 0, 9), {{28, 48}}},
+        单行选区案例{"negative_start_unit_from_start", 造段("abcd", 灰), 点(0, 0, -3), 点(0, 0, 1), {{8, 18}}},
+        单行选区案例{"row_before_selection", 造段("abcd", 灰), 点(1, 0, 0), 点(2, 0, 1), {}},
+        单行选区案例{"row_after_selection", 造段("abcd", 灰), 点(-2, 0, 0), 点(-1, 0, 1), {}},
+        单行选区案例{"segment_without_units", 片段稿{}, 点(0, 0, 0), 点(0, 0, 5), {}}),
     [](const auto& 例) { return std::string(例.param.名称); });
 
 TEST(画客户区, 先铺背景再画行情条工具栏和日志) {

@@ -40,7 +40,7 @@ class 菜单 : public 交互夹具 {
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 16u);
+  ASSERT_EQ(项.size(), 17u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -53,13 +53,14 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {0, ""},
                                                   {1008, "查找…"},
                                                   {1009, "保存日志…"},
-                                                  {1010, "窗口置顶"}};
+                                                  {1010, "窗口置顶"},
+                                                  {1011, "记录到磁盘"}};
   for (size_t i = 0; i < std::size(期望); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;
     EXPECT_EQ(项[i].分隔, 期望[i].first == 0) << i;
   }
-  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
+  EXPECT_EQ(勾选项(项), (std::vector<std::string>{"每类保留 50 条（滚动）", "记录到磁盘"}));
 
   struct 例 {
     int64_t 上限;
@@ -70,7 +71,7 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
               {100, "每类保留 100 条（滚动）"}};
   for (const auto& e : 例们) {
     应用.日志.访问()->每类上限 = e.上限;
-    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾})) << e.上限;
+    EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{e.勾, "记录到磁盘"})) << e.上限;
   }
 }
 
@@ -139,8 +140,8 @@ TEST_F(菜单, 跳到最新如同End键) {
 TEST_F(菜单, 复制选中与复制全部) {
   日志菜单选(1001);  // no selection: the clipboard is left alone
   EXPECT_FALSE(平台.剪贴板.has_value());
-  应用.选区.锚 = {1, 0, 1};
-  应用.选区.光标 = {2, 0, 2};
+  应用.选区.锚 = {行序{1}, 0, 1};
+  应用.选区.光标 = {行序{2}, 0, 2};
   应用.选区.激活 = true;
   日志菜单选(1001);
   EXPECT_EQ(平台.剪贴板, "1\r\nL2");
@@ -155,7 +156,7 @@ TEST_F(菜单, 复制选中与复制全部) {
 TEST_F(菜单, 全选) {
   日志菜单选(1002);
   EXPECT_TRUE(应用.选区.激活);
-  EXPECT_EQ(应用.选区.光标, (选点{29, 0, 3}));
+  EXPECT_EQ(应用.选区.光标, (选点{行序{29}, 0, 3}));
 }
 
 TEST_F(菜单, 清空日志只清当前日志与选区) {
@@ -190,7 +191,8 @@ TEST_F(菜单, 清空日志只清当前日志与选区) {
 TEST_F(菜单, 每类上限项改上限并刷新) {
   日志菜单选(1007);
   EXPECT_EQ(应用.日志.访问()->每类上限, 100);
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 100 条（滚动）"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 100 条（滚动）", "记录到磁盘"}));
   日志菜单选(1006);
   EXPECT_EQ(应用.日志.访问()->每类上限, 50);
   EXPECT_EQ(效果.滚动条数, 2);
@@ -201,10 +203,20 @@ TEST_F(菜单, 窗口置顶来回切换且带勾) {
   EXPECT_FALSE(应用.选项.置顶) << "off at start";
   日志菜单选(命令_窗口置顶);
   EXPECT_TRUE(应用.选项.置顶);
-  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶"}));
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)),
+            (std::vector<std::string>{"每类保留 50 条（滚动）", "窗口置顶", "记录到磁盘"}));
   日志菜单选(命令_窗口置顶);
   EXPECT_FALSE(应用.选项.置顶);
   EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "置顶", "菜单", "取消置顶"}));
+}
+
+TEST_F(菜单, 记录到磁盘默认开_来回切换且带勾) {
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 1) << "on at start";
+  日志菜单选(命令_记录到磁盘);
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 0);
+  EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
+  日志菜单选(命令_记录到磁盘);
+  EXPECT_EQ(应用.选项.记录到磁盘.load(), 1);
 }
 
 std::vector<std::string> 文们(const std::vector<菜单项>& 项) {
@@ -215,15 +227,15 @@ std::vector<std::string> 文们(const std::vector<菜单项>& 项) {
 
 TEST_F(菜单, 提醒与静默时限子菜单在已有项之后) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 16u);
-  EXPECT_TRUE(项[13].分隔);
-  EXPECT_EQ(项[14].文, "提醒");
-  EXPECT_EQ(文们(项[14].子),
+  ASSERT_EQ(项.size(), 17u);
+  EXPECT_TRUE(项[14].分隔);
+  EXPECT_EQ(项[15].文, "提醒");
+  EXPECT_EQ(文们(项[15].子),
             (std::vector<std::string>{"开仓", "平仓", "ERR", "开仓成功", "平仓成功", "过滤", "", "引擎断开或静默"}));
-  EXPECT_EQ(勾选项(项[14].子), (std::vector<std::string>{"ERR", "引擎断开或静默"})) << "defaults";
-  EXPECT_EQ(项[15].文, "引擎静默时限");
-  EXPECT_EQ(文们(项[15].子), (std::vector<std::string>{"30 秒", "60 秒", "120 秒", "300 秒", "关闭"}));
-  EXPECT_EQ(勾选项(项[15].子), (std::vector<std::string>{"60 秒"})) << "default";
+  EXPECT_EQ(勾选项(项[15].子), (std::vector<std::string>{"ERR", "引擎断开或静默"})) << "defaults";
+  EXPECT_EQ(项[16].文, "引擎静默时限");
+  EXPECT_EQ(文们(项[16].子), (std::vector<std::string>{"30 秒", "60 秒", "120 秒", "300 秒", "关闭"}));
+  EXPECT_EQ(勾选项(项[16].子), (std::vector<std::string>{"60 秒"})) << "default";
 }
 
 TEST_F(菜单, 提醒与静默时限项改选项并重绘) {
@@ -252,12 +264,14 @@ TEST_F(菜单, 提醒与静默时限项改选项并重绘) {
     EXPECT_EQ(效果.重绘数, ++重绘) << e.项;
   }
   // Beside the choices: nothing changes.
-  const 窗口选项 前 = 应用.选项;
+  const int64_t 前类别 = 应用.选项.提醒类别;
+  const bool 前引擎 = 应用.选项.提醒引擎;
+  const int64_t 前限 = 应用.选项.静默限秒;
   日志菜单选(命令_提醒引擎 + 1);
   日志菜单选(命令_静默首 + 5);
-  EXPECT_EQ(应用.选项.提醒类别, 前.提醒类别);
-  EXPECT_EQ(应用.选项.提醒引擎, 前.提醒引擎);
-  EXPECT_EQ(应用.选项.静默限秒, 前.静默限秒);
+  EXPECT_EQ(应用.选项.提醒类别, 前类别);
+  EXPECT_EQ(应用.选项.提醒引擎, 前引擎);
+  EXPECT_EQ(应用.选项.静默限秒, 前限);
   EXPECT_EQ(效果.重绘数, 重绘);
 }
 

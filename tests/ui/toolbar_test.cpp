@@ -296,7 +296,7 @@ class 切筛选测 : public 工具栏 {
   }
 };
 
-TEST_F(切筛选测, 新筛选跳到最新行贴底清选区并刷新) {
+TEST_F(切筛选测, 新筛选跳到最新行贴底留选区并刷新) {
   设顶(2);
   应用.选区.激活 = true;
   切筛选(环境, 0);  // already shown: nothing at all
@@ -311,7 +311,7 @@ TEST_F(切筛选测, 新筛选跳到最新行贴底清选区并刷新) {
     EXPECT_EQ(态->活.视.顶端行(), 0);
     EXPECT_TRUE(态->活.视.贴底());
   }
-  EXPECT_FALSE(应用.选区.激活);
+  EXPECT_TRUE(应用.选区.激活) << "the selection names its lines and stays with them";
   EXPECT_EQ(效果.调用, (std::vector<std::string>{"滚动条", "重绘"}));
 
   效果.调用.clear();

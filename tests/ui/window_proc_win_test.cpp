@@ -274,8 +274,8 @@ TEST_F(窗口过程测试, 左键按区域取捕获与选择中) {
   发(WM_LBUTTONDOWN, MK_LBUTTON, 点(8 + 10, 60 + 21 * 2));
   发(WM_MOUSEMOVE, MK_LBUTTON, 点(8, -40));
   发(WM_LBUTTONUP, 0, 点(8, -40));
-  EXPECT_EQ(应用.选区.光标.位置, 20);
-  EXPECT_EQ(应用.选区.锚, (选点{22, 0, 1}));
+  EXPECT_EQ(应用.选区.光标.行, 行序{20});
+  EXPECT_EQ(应用.选区.锚, (选点{行序{22}, 0, 1}));
 }
 
 TEST_F(窗口过程测试, 结果与默认处理) {

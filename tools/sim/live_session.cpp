@@ -26,7 +26,12 @@ constexpr const char* 数字色 = "#E6E6E6";
 constexpr const char* 系统色 = "#A78BFA";
 constexpr const char* 心跳色 = "#8A8A8A";
 
-const char* 价差色(double v) { return v >= 0 ? 成功色 : 错误色; }
+// A value that rounds to zero at the shown digits is not negative: no "-0.00" in red.
+bool 显示为负(const std::string& 文) {
+  return !文.empty() && 文.front() == '-' && 文.find_first_of("123456789") != std::string::npos;
+}
+
+const char* 价差色(double v) { return 显示为负(定点文(v, 2)) ? 错误色 : 成功色; }
 
 std::string 方向文(bool A多B空) { return A多B空 ? "A多B空" : "B多A空"; }
 
@@ -39,7 +44,8 @@ double 取整到(double v, int 小数) {
 
 std::string 带号(double v, int 小数) {
   std::string s = 定点文(v, 小数);
-  return s.front() == '-' ? s : "+" + s;
+  if (显示为负(s)) return s;
+  return "+" + (s.front() == '-' ? s.substr(1) : s);
 }
 
 std::string 本地时间文(int64_t 墙钟毫秒) {
@@ -360,7 +366,7 @@ void 实时会话::排平仓(const 双腿价& p) {
         {" 币安 卖 " + 量 + " @ " + 定点文(p.币安买, q.价位小数) + " | MT5 买 " + 量 + " @ " +
              定点文(p.MT5卖, q.价位小数),
          数字色},
-        {"，对冲完成 平仓成功", 成功色},
+        {"，对冲完成 平仓成功", 平仓色},
         {"，盈亏 ", 正文色},
         {带号(盈亏, 2) + " USDT", 价差色(盈亏)}});
   if (态.持仓.empty()) 排上下文();

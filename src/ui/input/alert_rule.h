@@ -24,7 +24,8 @@ class 提醒规则 {
  public:
   using 时刻 = std::chrono::steady_clock::time_point;
   // True when this event should flash the taskbar button and sound.
-  bool 该提醒(const 提醒事件& 事, const 窗口选项& 选项, bool 在前台, 时刻 现在);
+  // 提醒类别 and 提醒引擎 are the trader's choices (窗口选项).
+  bool 该提醒(const 提醒事件& 事, int64_t 提醒类别, bool 提醒引擎, bool 在前台, 时刻 现在);
 
  private:
   bool 提醒过_ = false;

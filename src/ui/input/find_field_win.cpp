@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "log/log_search.h"
 #include "ui/layout/layout.h"
 #include "ui/layout/toolbar_layout.h"
 #include "ui/paint/surface.h"
@@ -64,6 +65,7 @@ void 造框(HWND 主窗口) {
   g框 = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_BORDER | ES_AUTOHSCROLL, 位.左, 位.上, 位.右 - 位.左,
                         位.下 - 位.上, 主窗口, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (g框 == nullptr) return;
+  SendMessageW(g框, EM_SETLIMITTEXT, 查找词上限, 0);  // typing and pasting stop at what the search takes
   if (g字体 != nullptr) SendMessageW(g框, WM_SETFONT, reinterpret_cast<WPARAM>(g字体), FALSE);
   // Says what the field is for while it is empty, also while it has the focus.
   SendMessageW(g框, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"查找"));

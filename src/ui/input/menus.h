@@ -1,7 +1,7 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
-// newest line, per-category cap, find, save, always on top, alerts, engine
-// silence limit) and the quote menu (poll interval, pause,
+// newest line, per-category cap, find, save, always on top, recording to disk,
+// alerts, engine silence limit) and the quote menu (poll interval, pause,
 // refresh now). Each is built afresh with the current settings checked, shown
 // modally, and the picked item is carried out on the UI thread.
 #include <array>
@@ -23,6 +23,7 @@ inline constexpr int32_t 命令_保留100 = 1007;
 inline constexpr int32_t 命令_查找 = 1008;
 inline constexpr int32_t 命令_保存日志 = 1009;
 inline constexpr int32_t 命令_窗口置顶 = 1010;
+inline constexpr int32_t 命令_记录到磁盘 = 1011;
 
 // The log menu's "提醒" submenu: 1101 + i for category bit i, then the
 // engine; its silence-limit submenu: 1111 + i for choice i of 静默限选项.

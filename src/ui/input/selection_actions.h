@@ -15,14 +15,16 @@ namespace judgelog {
 
 struct 命中结果 {
   选点 点;
-  bool 成 = false;  // false on an empty display
+  uint64_t 日志号 = 0;  // the log the point's line belongs to
+  bool 成 = false;      // false on an empty display
 };
 
 // The text position under client (x, y). Points above or below the log rows
 // hit the first or last visible row; nothing scrolls from here.
 命中结果 命中(日志模型& 日志, const 布局& L, int64_t 可视, int32_t x, int32_t y);
 
-// The selection, as coloured lines.
+// The selection, as coloured lines: the shown lines it covers, so exactly
+// what is highlighted.
 复制稿 取选中稿(日志模型& 日志, const 选区状态& 选);
 
 // Every line the current filter shows, oldest first.

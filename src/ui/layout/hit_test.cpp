@@ -42,8 +42,17 @@ bool 点前(const 选点& a, const 选点& b) { return a < b; }
 
 选区范围 选区(const 选区状态& 态) {
   if (!态.激活) return {};
-  if (点前(态.光标, 态.锚)) return {态.光标, 态.锚, true};
-  return {态.锚, 态.光标, true};
+  if (点前(态.光标, 态.锚)) return {态.光标, 态.锚, true, 态.日志号};
+  return {态.锚, 态.光标, true, 态.日志号};
+}
+
+行内切片 选中切片(const 日志行& 行, const 选点& 起, const 选点& 止) {
+  const 行序 序{行.序};
+  if (序 < 起.行 || 止.行 < 序) return {};
+  行内切片 片{true, 0, 0, static_cast<int64_t>(行.片段().size()) - 1, -1};
+  if (序 == 起.行) 片.首段 = 起.片段, 片.首单位 = 起.单位;
+  if (序 == 止.行) 片.末段 = 止.片段, 片.末单位 = 止.单位;
+  return 片;
 }
 
 }  // namespace judgelog

@@ -22,25 +22,17 @@ void 画行(绘图面& 面, const 日志行& 行, int32_t x, int32_t y, int32_t 
 
 }  // namespace
 
-void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起,
-            const 选点& 止) {
+void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int32_t y, int32_t w, const 选点& 起, const 选点& 止) {
+  const 行内切片 片 = 选中切片(行, 起, 止);
+  if (!片.有) return;
   const 片段表 片段 = 行.片段();
-  if (位置 < 起.位置 || 位置 > 止.位置 || 片段.empty()) return;
-  const int64_t 段数 = static_cast<int64_t>(片段.size());
-  const bool 起行 = 位置 == 起.位置;
-  const bool 止行 = 位置 == 止.位置;
-  const int64_t 首段 = 起行 ? 起.片段 : 0;
-  const int64_t 首单位 = 起行 ? 起.单位 : 0;
-  const int64_t 末段 = 止行 ? 止.片段 : 段数 - 1;
-  const int64_t 末单位 = 止行 ? 止.单位 : -1;
   int32_t x = L.文字左距;
-  for (int64_t i = 0; i < 段数; ++i) {
+  for (int64_t i = 0; i < static_cast<int64_t>(片段.size()); ++i) {
     const 日志片段 段 = 片段[static_cast<size_t>(i)];
-    if (i >= 首段 && i <= 末段) {
+    if (i >= 片.首段 && i <= 片.末段) {
       const int64_t n = 段.单位数();
-      const int64_t s = std::max<int64_t>(i == 首段 && 起行 ? 首单位 : 0, 0);
-      int64_t e = i == 末段 && 末单位 >= 0 ? 末单位 : n;
-      e = std::min(e, n);
+      const int64_t s = std::max<int64_t>(i == 片.首段 ? 片.首单位 : 0, 0);
+      const int64_t e = std::min(i == 片.末段 && 片.末单位 >= 0 ? 片.末单位 : n, n);
       if (e > s) {
         const int32_t 左 = x + 字宽值(段, s);
         const int32_t 右 = std::min(x + 字宽值(段, e), w);
@@ -53,30 +45,30 @@ void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t �
 
 void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h) {
   std::vector<行指针> 行们;
-  int64_t 起始 = 0;
   int64_t 环数 = 0;
   int64_t n = 0;
+  uint64_t 日志号 = 0;
   {
     auto 态 = 源.日志.访问();
     n = 态->显示数();
     环数 = 态->活.环数;
+    日志号 = 态->活.号;
     const int64_t R = 源.局.可视行数(h);
-    起始 = std::min(态->活.视.顶端行(), n);
+    const int64_t 起始 = std::min(态->活.视.顶端行(), n);
     const int64_t 终止 = std::min(起始 + R, n);
     if (终止 > 起始) 行们.reserve(static_cast<size_t>(终止 - 起始));
-    for (int64_t p = 起始; p < 终止; ++p) 行们.push_back(态->取显示行(p));
+    for (int64_t p = 起始; p < 终止; ++p) 行们.push_back(态->取显示行(显示位{p}));
   }
-  选区状态& 选 = 源.选区;
   if (n == 0) {
-    选.激活 = false;
     提示字(面, 源.局.文字左距, 源.局.首行顶, 环数 == 0 ? 等待日志提示 : 分类无日志提示, 提示色);
     return;
   }
-  const 选区范围 范围 = 选区(选);
+  // The selection names its lines, so each row finds its own part of it.
+  const 选区范围 范围 = 选区(源.选区);
   for (size_t k = 0; k < 行们.size(); ++k) {
     if (!行们[k]) continue;
     const int32_t y = 源.局.行顶(static_cast<int64_t>(k));
-    if (范围.激活) 画选区(面, 源.局, *行们[k], 起始 + static_cast<int64_t>(k), y, w, 范围.起, 范围.止);
+    if (范围.在(日志号)) 画选区(面, 源.局, *行们[k], y, w, 范围.起, 范围.止);
     画行(面, *行们[k], 源.局.文字左距, y, w);
   }
 }

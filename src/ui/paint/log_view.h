@@ -17,12 +17,11 @@ inline constexpr std::string_view 分类无日志提示 = "当前分类没有日
 
 // Background, quote bar, toolbar and log rows for a client of w × h (both > 0).
 void 画客户区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
-// The visible rows, copied under the log lock and drawn after it is released.
-// Clears an active selection when the display order is empty.
+// The visible rows, copied under the log lock and drawn after it is released,
+// with the part of the selection each shows highlighted.
 void 画日志区(绘图面& 面, const 绘制源& 源, int32_t w, int32_t h);
-// The highlight of one row at display position 位置 with its top at y, for the
+// The highlight of one row showing this line with its top at y, for the
 // selection from 起 to 止 (reading order).
-void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int64_t 位置, int32_t y, int32_t w, const 选点& 起,
-            const 选点& 止);
+void 画选区(绘图面& 面, const 布局& L, const 日志行& 行, int32_t y, int32_t w, const 选点& 起, const 选点& 止);
 
 }  // namespace judgelog

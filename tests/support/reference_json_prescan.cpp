@@ -1,4 +1,4 @@
-#include "log/json_prescan.h"
+#include "support/reference_json_prescan.h"
 
 #include <emmintrin.h>
 
@@ -10,7 +10,7 @@
 #include "common/byte_find.h"
 #include "common/hex_digit.h"
 
-namespace judgelog {
+namespace judgelog::test {
 namespace {
 
 // The code unit of an escape "\uXXXX" at s[i], or -1 when none stands there.
@@ -166,4 +166,4 @@ std::string_view 数文(std::string_view s, size_t i) {
   return s.substr(i, 终 - i);
 }
 
-}  // namespace judgelog
+}  // namespace judgelog::test

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-namespace judgelog {
+namespace judgelog::test {
 
 // An escaped surrogate half without its partner becomes "\ufffd" (one
 // replacement, as for an invalid byte). Every number becomes "0" padded with
@@ -20,4 +20,4 @@ bool 预读(std::string_view 行, std::string& 读, std::vector<size_t>& 数位)
 // The run of number characters (digits, signs, '.', 'e', 'E') at s[i].
 std::string_view 数文(std::string_view s, size_t i);
 
-}  // namespace judgelog
+}  // namespace judgelog::test

@@ -1,0 +1,31 @@
+#include "log/record_queue.h"
+
+#include <utility>
+
+namespace judgelog {
+
+记录队列::记录队列(size_t 字节上限, size_t 条上限) : 字节上限_(字节上限), 条上限_(条上限) {}
+
+记录队列::放果 记录队列::放(std::string_view 消息, int64_t 毫秒) {
+  {
+    std::lock_guard 守(锁_);
+    if (待_.条.size() < 条上限_ && 待_.字节.size() + 消息.size() <= 字节上限_) {
+      待_.条.push_back({待_.字节.size(), 消息.size(), 毫秒});
+      待_.字节.append(消息);
+      const bool 该取 = !已催_ && (待_.字节.size() >= 字节上限_ / 4 || 待_.条.size() >= 条上限_ / 4);
+      if (该取) 已催_ = true;
+      return 该取 ? 放果::放下且该取 : 放果::放下;
+    }
+  }
+  丢弃_.fetch_add(1, std::memory_order_relaxed);
+  return 放果::丢了;
+}
+
+void 记录队列::取全部(记录批& 出) {
+  出.清空();
+  std::lock_guard 守(锁_);
+  std::swap(出, 待_);
+  已催_ = false;
+}
+
+}  // namespace judgelog

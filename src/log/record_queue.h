@@ -1,0 +1,56 @@
+#pragma once
+// The bounded hand-over between the pipe thread and the recorder's writer:
+// the pipe thread copies a message's bytes in (a few hundred bytes, under a
+// lock held only for that copy) or, when the queue is full, counts it lost;
+// the writer takes everything queued at once by swapping buffers, so neither
+// side ever waits for the disk.
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace judgelog {
+
+// Messages taken in one swap: their bytes back to back, and where each lies.
+struct 记录批 {
+  struct 条目 {
+    size_t 起 = 0;
+    size_t 长 = 0;
+    int64_t 毫秒 = 0;  // Unix time the message was read
+  };
+  std::string 字节;
+  std::vector<条目> 条;
+  std::string_view 文(const 条目& e) const { return std::string_view(字节).substr(e.起, e.长); }
+  void 清空() {
+    字节.clear();
+    条.clear();
+  }
+};
+
+class 记录队列 {
+ public:
+  // At most 字节上限 bytes and 条上限 messages wait; more are counted lost.
+  记录队列(size_t 字节上限, size_t 条上限);
+
+  enum class 放果 { 放下, 放下且该取, 丢了 };
+  // Pipe thread: 丢了 (and counted lost) when the queue is full; 放下且该取
+  // once the queue holds a quarter of its bytes, so the writer comes early.
+  放果 放(std::string_view 消息, int64_t 毫秒);
+  // Writer: everything queued, oldest first, in place of what 出 held (whose
+  // storage the queue keeps for the next messages).
+  void 取全部(记录批& 出);
+  int64_t 丢弃数() const { return 丢弃_.load(std::memory_order_relaxed); }
+
+ private:
+  const size_t 字节上限_;
+  const size_t 条上限_;
+  std::mutex 锁_;
+  记录批 待_;
+  bool 已催_ = false;
+  std::atomic<int64_t> 丢弃_{0};
+};
+
+}  // namespace judgelog
