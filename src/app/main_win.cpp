@@ -2,6 +2,7 @@
 // threads, message loop.
 #include <windows.h>
 
+#include <chrono>
 #include <thread>
 
 #include "app/app_context.h"
@@ -17,6 +18,7 @@
 #include "common/window_messenger_win.h"
 #include "log/title.h"
 #include "quote/quote_poller.h"
+#include "ui/input/engine_watch_ui_win.h"
 #include "ui/input/window_proc_win.h"
 #include "ui/layout/dpi_scaling.h"
 #include "ui/paint/drawing_resources_win.h"
@@ -93,7 +95,26 @@ int main() {
 
   // The lines of one read are made ready outside the log lock and stored together.
   消息批 批;
-  std::thread([&] { 起管道服务([&](std::string_view 行) { 批.处理(应用, 行); }, [&] { 批.提交(应用); }); }).detach();
+  // The engine watch hears of every connect, leave and read; the UI thread is
+  // told by a posted message only when there is news for it.
+  const auto 现在 = [] { return std::chrono::steady_clock::now(); };
+  std::thread([&] {
+    起管道服务([&](std::string_view 行) { 批.处理(应用, 行); },
+               [&] {
+                 批.提交(应用);
+                 if (应用.看守.读完(应用.日志, 现在())) 投递看守消息(信使);
+               },
+               {[&] {
+                  应用.看守.引擎.连上(现在());
+                  投递看守消息(信使);
+                },
+                [&] {
+                  应用.看守.引擎.断开(现在());
+                  投递看守消息(信使);
+                }});
+  }).detach();
+  // Starts the engine watch's timer: the tail for no engine at all.
+  投递看守消息(信使);
   std::thread([&] { 起行情轮询(应用.行情, 应用.轮询, 应用.重绘); }).detach();
 
   消息循环();

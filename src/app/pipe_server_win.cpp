@@ -56,15 +56,17 @@ HANDLE 建管道(const wchar_t* 名) {
   return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
 }
 
-void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完) {
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件) {
   if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
+    if (事件.连上) 事件.连上();
     读管道(管道, 预读, 处理, 读完);
     DisconnectNamedPipe(管道);
+    if (事件.断开) 事件.断开();
   }
   CloseHandle(管道);
 }
 
-void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完) {
+void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件) {
   const auto 预读 = 造管道预读();
   for (;;) {
     HANDLE 管道 = 建管道(管道名);
@@ -72,7 +74,7 @@ void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完) 
       Sleep(1000);
       continue;
     }
-    服务一个连接(管道, *预读, 处理, 读完);
+    服务一个连接(管道, *预读, 处理, 读完, 事件);
   }
 }
 

@@ -18,6 +18,11 @@ inline constexpr size_t 预读块数 = 4;
 
 using 管道行处理 = std::function<void(std::string_view)>;
 using 读完处理 = std::function<void()>;
+// A client came, or the client left; either may be empty.
+struct 连接事件 {
+  std::function<void()> 连上;
+  std::function<void()> 断开;
+};
 
 // The read-ahead of the pipe thread, made once for its life.
 std::unique_ptr<预读队列> 造管道预读();
@@ -31,9 +36,10 @@ void 读管道(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处�
 HANDLE 建管道(const wchar_t* 名);
 // Waits for a client of the instance, serves it until it leaves, then
 // disconnects and closes the instance.
-void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完 = {});
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完 = {},
+                  const 连接事件& 事件 = {});
 
 // Body of the pipe thread; never returns.
-[[noreturn]] void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完);
+[[noreturn]] void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件 = {});
 
 }  // namespace judgelog

@@ -7,6 +7,7 @@
 #include "common/text.h"
 #include "common/ui_effects.h"
 #include "common/window_messenger_win.h"
+#include "log/title.h"
 #include "ui/input/window_proc_win.h"
 #include "ui/input/work_area_win.h"
 #include "ui/layout/dpi_scaling.h"
@@ -40,7 +41,7 @@ void 摆到右上(HWND 窗口) {
 
 HWND 起窗口(窗口装配& 装, UINT dpi, WNDPROC 过程, const 开窗设定& 设定) {
   HINSTANCE 实例 = GetModuleHandleW(nullptr);
-  const std::u16string 标题 = 转宽(std::string(窗口名文) + 日志版本);
+  const std::u16string 标题 = 转宽(起始标题());
 
   // A null icon leaves the class without one; nothing else changes.
   HICON 图标 = 按DPI造窗口图标(dpi);

@@ -78,6 +78,12 @@ struct 窗口选项 {
   bool 置顶 = false;
   bool 显示时间 = false;  // "显示时间" (Ctrl+T): the time column before each line
   原子开关 记录到磁盘{1};
+  // Category bits whose lines alert (the bits of log_line.h; ERR is 4).
+  int64_t 提醒类别 = 4;
+  // The engine going away or silent alerts.
+  bool 提醒引擎 = true;
+  // Seconds without a read before a connected engine counts as silent; 0: never.
+  int64_t 静默限秒 = 60;
   std::string 上次保存目录;  // UTF-8; empty: the Save As dialog picks its own
 
   // Called on the UI thread after the user may have changed a remembered

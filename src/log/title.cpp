@@ -12,6 +12,7 @@
 #include "common/repaint.h"
 #include "common/text.h"
 #include "log/log_model.h"
+#include "log/title_tail.h"
 
 namespace judgelog {
 namespace {
@@ -88,11 +89,7 @@ void 拼标题到(std::string& s, const 日志状态& 态) {
     s += 状态分隔;
     s += 态.活.状态尾巴;
   }
-  if (态.记录丢失 > 0) {
-    s += " · 记录丢失 ";
-    s += std::to_string(态.记录丢失);
-    s += " 条";
-  }
+  加状态尾巴(s, 态.记录丢失);
 }
 
 }  // namespace
@@ -132,12 +129,17 @@ void 设记录丢失(日志模型& 模型, 重绘请求器& 重绘, int64_t n) {
   if (变) 重绘.请求重绘();
 }
 
-bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置) {
+std::string 起始标题() { return std::string(窗口名文) + 日志版本; }
+
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置, std::string_view 尾巴) {
   std::string 待;
   {
     auto 态 = 模型.访问();
-    if (态->待设标题.empty() || 态->待设标题 == 态->已设标题) return false;
-    待 = 态->待设标题;
+    // Before any message the window shows the title it was made with.
+    if (态->待设标题.empty() && 尾巴.empty() && 态->已设标题.empty()) return false;
+    待 = 态->待设标题.empty() ? 起始标题() : 态->待设标题;
+    待 += 尾巴;
+    if (待 == 态->已设标题) return false;
   }
   const 宽串 文 = 转宽(待);
   设置(文.c_str());

@@ -42,8 +42,11 @@ void 设记录丢失(日志模型& 模型, 重绘请求器& 重绘, int64_t n);
 
 // Sets the window text; receives UTF-16 with a closing 0. Called with no lock held.
 using 窗口文字设置 = std::function<void(const char16_t*)>;
-// Applies the pending title when it is new; on the UI thread, with each repaint.
+// The title the window is made with, before any message.
+std::string 起始标题();
+// Applies the pending title (or the first title while none is pending) with
+// the tails after it, when that is new; on the UI thread, with each repaint.
 // False when nothing was applied.
-bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置);
+bool 应用标题(日志模型& 模型, const 窗口文字设置& 设置, std::string_view 尾巴 = {});
 
 }  // namespace judgelog

@@ -152,6 +152,26 @@ TEST(应用标题, 新标题设一次同样的标题不再设) {
   EXPECT_EQ(s->已设标题, s->待设标题);
 }
 
+TEST(应用标题, 尾巴接在标题后也接在起始标题后) {
+  测试应用 a;
+  std::vector<std::u16string> 设过;
+  const 窗口文字设置 设 = [&](const char16_t* t) { 设过.emplace_back(t); };
+  const std::string 起始 = 中段.substr(1);  // the first title has no brand and no "-"
+  EXPECT_EQ(起始标题(), 起始);
+  ASSERT_TRUE(应用标题(a.应用.日志, 设, " \u00B7 引擎未连接"));
+  EXPECT_EQ(设过.back(), 转宽(起始 + " \u00B7 引擎未连接"));
+  EXPECT_FALSE(应用标题(a.应用.日志, 设, " \u00B7 引擎未连接"));
+  // The tail goes: the first title again.
+  ASSERT_TRUE(应用标题(a.应用.日志, 设));
+  EXPECT_EQ(设过.back(), 转宽(起始));
+  a.送(状态消息("1", ""));
+  ASSERT_TRUE(应用标题(a.应用.日志, 设, " \u00B7 引擎静默 2分"));
+  EXPECT_EQ(设过.back(), 转宽("量化" + 中段 + "  \u00B7  已开 1 \u00B7 引擎静默 2分"));
+  ASSERT_TRUE(应用标题(a.应用.日志, 设));
+  EXPECT_EQ(设过.back(), 转宽("量化" + 中段 + "  \u00B7  已开 1"));
+  EXPECT_EQ(设过.size(), 4u);
+}
+
 // A zero byte in a text bound for the title shows as U+FFFD, and the title
 // keeps following the task's status afterwards.
 struct 零字节案例 {

@@ -1,7 +1,8 @@
 #pragma once
 // The few window-system calls the interaction logic makes, behind one seam:
-// focus and mouse capture for a drag, the clipboard, a modal popup menu, the
-// find field, the Save As dialog and its failure box, and keeping on top.
+// focus and mouse capture for a drag, the clipboard, a modal popup menu (with
+// submenus), the find field, the Save As dialog and its failure box, and
+// keeping on top.
 // The Win32 side calls user32; tests record the calls and pick menu items.
 #include <cstdint>
 #include <filesystem>
@@ -15,10 +16,11 @@
 namespace judgelog {
 
 struct 菜单项 {
-  int32_t 命令 = 0;  // 0 for a separator
+  int32_t 命令 = 0;  // 0 for a separator or a submenu
   std::string 文;    // UTF-8; empty for a separator
   bool 勾 = false;
   bool 分隔 = false;
+  std::vector<菜单项> 子;  // not empty: a submenu of these items
   friend bool operator==(const 菜单项&, const 菜单项&) = default;
 };
 

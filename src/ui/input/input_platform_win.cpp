@@ -23,6 +23,28 @@ class 弹出菜单 {
   HMENU h_;
 };
 
+// Appends the items, a submenu for an item with items of its own (the menu
+// destroys its submenus with itself).
+void 填菜单(HMENU 菜单, const std::vector<菜单项>& 项) {
+  for (const 菜单项& i : 项) {
+    if (i.分隔) {
+      AppendMenuW(菜单, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    if (含零字节(i.文)) continue;  // cannot be shown; none of the fixed texts has one
+    const 宽串 文 = 转宽(i.文);
+    const auto 文指针 = reinterpret_cast<LPCWSTR>(文.c_str());
+    if (!i.子.empty()) {
+      HMENU 子 = CreatePopupMenu();
+      if (子 == nullptr) continue;
+      填菜单(子, i.子);
+      if (!AppendMenuW(菜单, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(子), 文指针)) DestroyMenu(子);
+      continue;
+    }
+    AppendMenuW(菜单, MF_STRING | (i.勾 ? MF_CHECKED : 0u), static_cast<UINT_PTR>(i.命令), 文指针);
+  }
+}
+
 }  // namespace
 
 void Win32输入平台::取焦点并捕获() {
@@ -37,16 +59,7 @@ bool Win32输入平台::复制到剪贴板(const 复制稿& 稿) { return judgel
 int32_t Win32输入平台::弹菜单(const std::vector<菜单项>& 项) {
   弹出菜单 菜单;
   if (菜单.get() == nullptr) return 0;
-  for (const 菜单项& i : 项) {
-    if (i.分隔) {
-      AppendMenuW(菜单.get(), MF_SEPARATOR, 0, nullptr);
-      continue;
-    }
-    if (含零字节(i.文)) continue;  // cannot be shown; none of the fixed texts has one
-    const 宽串 文 = 转宽(i.文);
-    AppendMenuW(菜单.get(), MF_STRING | (i.勾 ? MF_CHECKED : 0u), static_cast<UINT_PTR>(i.命令),
-                reinterpret_cast<LPCWSTR>(文.c_str()));
-  }
+  填菜单(菜单.get(), 项);
   POINT 点{};
   GetCursorPos(&点);
   SetForegroundWindow(窗口_);

@@ -1,8 +1,12 @@
 #include "ui/input/menus.h"
 
+#include <iterator>
 #include <string>
 
 #include "common/ui_effects.h"
+#include "log/category_filters.h"
+#include "log/engine_watch.h"
+#include "log/log_model.h"
 #include "ui/input/find.h"
 #include "ui/input/save_log.h"
 #include "ui/input/scrolling.h"
@@ -11,14 +15,52 @@
 namespace judgelog {
 namespace {
 
-菜单项 文项(int32_t 命令, std::string 文, bool 勾 = false) { return {命令, std::move(文), 勾, false}; }
-菜单项 分隔() { return {0, {}, false, true}; }
+菜单项 文项(int32_t 命令, std::string 文, bool 勾 = false) { return {命令, std::move(文), 勾, false, {}}; }
+菜单项 分隔() { return {0, {}, false, true, {}}; }
+菜单项 子菜单(std::string 文, std::vector<菜单项> 子) { return {0, std::move(文), false, false, std::move(子)}; }
+
+// Alerts per category and for the engine, and the silence limit of the title.
+void 加看守项(std::vector<菜单项>& 项, const 窗口选项& 选项) {
+  std::vector<菜单项> 提醒;
+  for (const auto& 筛 : 类别筛选表) {
+    const int 下 = 类下标(筛.值);
+    if (下 < 0) continue;
+    提醒.push_back(文项(命令_提醒类首 + 下, std::string(筛.文), (选项.提醒类别 & 筛.值) != 0));
+  }
+  提醒.push_back(分隔());
+  提醒.push_back(文项(命令_提醒引擎, "引擎断开或静默", 选项.提醒引擎));
+  std::vector<菜单项> 静默;
+  for (size_t i = 0; i < std::size(静默限选项); ++i) {
+    const int64_t 秒 = 静默限选项[i];
+    静默.push_back(
+        文项(命令_静默首 + static_cast<int32_t>(i), 秒 > 0 ? std::to_string(秒) + " 秒" : "关闭", 选项.静默限秒 == 秒));
+  }
+  项.push_back(分隔());
+  项.push_back(子菜单("提醒", std::move(提醒)));
+  项.push_back(子菜单("引擎静默时限", std::move(静默)));
+}
+
+// Carries out a command of the two submenus; false for any other.
+bool 执行看守命令(交互环境& 环境, int32_t 命令) {
+  if (命令 >= 命令_提醒类首 && 命令 < 命令_提醒类首 + 类别数) {
+    环境.选项.提醒类别 ^= int64_t{1} << (命令 - 命令_提醒类首);
+  } else if (命令 == 命令_提醒引擎) {
+    环境.选项.提醒引擎 = !环境.选项.提醒引擎;
+  } else if (命令 >= 命令_静默首 && 命令 < 命令_静默首 + static_cast<int32_t>(std::size(静默限选项))) {
+    环境.选项.静默限秒 = 静默限选项[static_cast<size_t>(命令 - 命令_静默首)];
+  } else {
+    return false;
+  }
+  // The repaint composes the title's tails with the new limit.
+  环境.效果.请求重绘();
+  return true;
+}
 
 }  // namespace
 
 std::vector<菜单项> 日志菜单项(日志模型& 日志, const 窗口选项& 选项) {
   const int64_t 上限 = 日志.访问()->每类上限;
-  return {
+  std::vector<菜单项> 项{
       文项(命令_复制选中, "复制选中"),
       文项(命令_全选, "全选"),
       文项(命令_复制全部, "复制全部"),
@@ -36,6 +78,8 @@ std::vector<菜单项> 日志菜单项(日志模型& 日志, const 窗口选项&
       // Line times.
       文项(命令_显示时间, "显示时间", 选项.显示时间),
   };
+  加看守项(项, 选项);
+  return 项;
 }
 
 std::vector<菜单项> 行情菜单项(const 轮询控制& 轮询) {
@@ -91,7 +135,8 @@ void 执行日志命令(交互环境& 环境, int32_t 命令) {
       切显示时间(环境);
       break;
     default:
-      return;
+      if (!执行看守命令(环境, 命令)) return;
+      break;
   }
   环境.选项.通知选择已变();
 }

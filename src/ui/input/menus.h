@@ -1,8 +1,9 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
-// newest line, per-category cap, find, save, always on top, recording to disk) and the quote menu (poll interval,
-// pause, refresh now). Each is built afresh with the current settings checked, shown modally, and the picked item is
-// carried out on the UI thread.
+// newest line, per-category cap, find, save, always on top, recording to disk,
+// alerts, engine silence limit) and the quote menu (poll interval, pause,
+// refresh now). Each is built afresh with the current settings checked, shown
+// modally, and the picked item is carried out on the UI thread.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -24,6 +25,12 @@ inline constexpr int32_t 命令_保存日志 = 1009;
 inline constexpr int32_t 命令_窗口置顶 = 1010;
 inline constexpr int32_t 命令_记录到磁盘 = 1011;
 inline constexpr int32_t 命令_显示时间 = 1031;
+
+// The log menu's "提醒" submenu: 1101 + i for category bit i, then the
+// engine; its silence-limit submenu: 1111 + i for choice i of 静默限选项.
+inline constexpr int32_t 命令_提醒类首 = 1101;
+inline constexpr int32_t 命令_提醒引擎 = 1107;
+inline constexpr int32_t 命令_静默首 = 1111;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;

@@ -56,7 +56,9 @@ void Win32界面效果::重绘(HWND 窗口) {
   // Cleared before reading the state, so a change made after this point
   // requests the next repaint.
   重绘_.清待绘();
-  应用标题(日志_, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); });
+  应用标题(
+      日志_, [窗口](const char16_t* 文) { SetWindowTextW(窗口, reinterpret_cast<LPCWSTR>(文)); },
+      尾巴源_ ? 尾巴源_() : std::string());
   刷新滚动条();
   InvalidateRect(窗口, nullptr, FALSE);
 }

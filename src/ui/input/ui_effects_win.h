@@ -5,6 +5,10 @@
 // thread's answer to a repaint request, paced by the repaint timer.
 #include <windows.h>
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "common/repaint_pacer.h"
 #include "common/ui_effects.h"
 
@@ -28,6 +32,9 @@ class Win32界面效果 : public 界面效果 {
   void 刷新滚动条() override;
   void 请求重绘() override;
 
+  // The tails the title carries after the pending title; asked at each repaint.
+  void 设尾巴源(std::function<std::string()> 源) { 尾巴源_ = std::move(源); }
+
   // UI thread: the posted repaint message, and a tick of the repaint timer.
   void 收到重绘消息();
   void 重绘定时器到();
@@ -42,6 +49,7 @@ class Win32界面效果 : public 界面效果 {
   Win32信使& 信使_;
   重绘节奏 节奏_;
   uintptr_t 节拍数_ = 0;  // repaints so far
+  std::function<std::string()> 尾巴源_;
 };
 
 }  // namespace judgelog

@@ -1,10 +1,12 @@
 #include "ui/input/window_proc_win.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "common/window_messenger_win.h"
 #include "log/title.h"
 #include "ui/input/dpi_change_win.h"
+#include "ui/input/engine_watch_ui_win.h"
 #include "ui/input/find_field_win.h"
 #include "ui/input/input_commands.h"
 #include "ui/input/input_platform_win.h"
@@ -46,7 +48,14 @@ void 改尺寸(窗口装配& 装, HWND 窗口) {
 }  // namespace
 
 窗口装配::窗口装配(const 窗口状态& 状态_, 绘图资源& 资源_, GDI文本测量器& 测量器_, Win32信使& 信使_)
-    : 状态(状态_), 资源(资源_), 测量器(测量器_), 信使(信使_), 效果(状态_.日志, 状态_.区, 状态_.重绘, 信使_) {
+    : 状态(状态_),
+      资源(资源_),
+      测量器(测量器_),
+      信使(信使_),
+      效果(状态_.日志, 状态_.区, 状态_.重绘, 信使_),
+      看守台(信使_),
+      看守(状态_.看守, 状态_.选项, 效果, 看守台) {
+  效果.设尾巴源([this] { return 看守.标题尾巴(std::chrono::steady_clock::now()); });
   设查找框字体(查找, 资源.字体);
 }
 
@@ -96,6 +105,7 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case WM_TIMER:
       if (w == 重绘定时器) 装->效果.重绘定时器到();
+      if (w == 看守定时器) 装->看守.检查(std::chrono::steady_clock::now());
       return 0;
     case WM_VSCROLL:
       处理滚动条(环境.滚动(), 低字(w), 高字(w));
@@ -131,6 +141,9 @@ LRESULT CALLBACK 窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l) {
       return 0;
     case 重绘消息:
       装->效果.收到重绘消息();
+      return 0;
+    case 看守消息:
+      装->看守.检查(std::chrono::steady_clock::now());
       return 0;
     default:
       return DefWindowProcW(窗口, 消息, w, l);

@@ -2,6 +2,8 @@
 // The window procedure and the program state it works on.
 #include <windows.h>
 
+#include "ui/input/engine_watch_ui.h"
+#include "ui/input/engine_watch_ui_win.h"
 #include "ui/input/find_field_win.h"
 #include "ui/input/ui_effects_win.h"
 #include "ui/input/window_state.h"
@@ -31,6 +33,9 @@ struct 窗口装配 {
   Win32信使& 信使;
   // The scroll-bar refresh and repaint request of the window.
   Win32界面效果 效果;
+  // The engine watch's window side: title tail, its timer, the alerts.
+  Win32看守平台 看守台;
+  看守界面 看守;
   查找框 查找;
 };
 

@@ -5,6 +5,7 @@
 #include "common/text_measurer.h"
 #include "common/ui_state.h"
 #include "log/log_model.h"
+#include "log/watch_shared.h"
 #include "quote/quote_shared.h"
 #include "ui/paint/paint_source.h"
 
@@ -27,6 +28,7 @@ struct 界面部件 {
 struct 窗口状态 : 界面部件 {
   重绘请求器& 重绘;
   文本测量器* 测量器;  // may be null: no measuring context
+  看守共享& 看守;
 };
 
 }  // namespace judgelog

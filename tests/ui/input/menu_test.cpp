@@ -54,7 +54,7 @@ TEST_F(菜单, 显示时间与CtrlT切换时间列且勾选随之) {
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 15u);
+  ASSERT_EQ(项.size(), 18u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -70,7 +70,7 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {1010, "窗口置顶"},
                                                   {1011, "记录到磁盘"},
                                                   {1031, "显示时间"}};
-  for (size_t i = 0; i < 项.size(); ++i) {
+  for (size_t i = 0; i < std::size(期望); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;
     EXPECT_EQ(项[i].分隔, 期望[i].first == 0) << i;
@@ -249,6 +249,62 @@ TEST_F(菜单, 执行的命令之后发选择已变通知) {
   行情菜单选(命令_间隔首 + 4);
   EXPECT_EQ(通知数, 3);
   EXPECT_EQ(应用.轮询.间隔毫秒.load(), 200);
+}
+
+std::vector<std::string> 文们(const std::vector<菜单项>& 项) {
+  std::vector<std::string> 出;
+  for (const auto& i : 项) 出.push_back(i.文);
+  return 出;
+}
+
+TEST_F(菜单, 提醒与静默时限子菜单在已有项之后) {
+  const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
+  ASSERT_EQ(项.size(), 18u);
+  EXPECT_TRUE(项[15].分隔);
+  EXPECT_EQ(项[16].文, "提醒");
+  EXPECT_EQ(文们(项[16].子),
+            (std::vector<std::string>{"开仓", "平仓", "ERR", "开仓成功", "平仓成功", "过滤", "", "引擎断开或静默"}));
+  EXPECT_EQ(勾选项(项[16].子), (std::vector<std::string>{"ERR", "引擎断开或静默"})) << "defaults";
+  EXPECT_EQ(项[17].文, "引擎静默时限");
+  EXPECT_EQ(文们(项[17].子), (std::vector<std::string>{"30 秒", "60 秒", "120 秒", "300 秒", "关闭"}));
+  EXPECT_EQ(勾选项(项[17].子), (std::vector<std::string>{"60 秒"})) << "default";
+}
+
+TEST_F(菜单, 提醒与静默时限项改选项并重绘) {
+  struct 例 {
+    const char* 项;
+    int32_t 命令;
+    int64_t 提醒类别;
+    bool 提醒引擎;
+    int64_t 静默限秒;
+  } 例们[] = {
+      {"过滤 on", 命令_提醒类首 + 5, 类_ERR | 类_过滤, true, 60},
+      {"ERR off", 命令_提醒类首 + 2, 类_过滤, true, 60},
+      {"开仓 on", 命令_提醒类首, 类_开仓 | 类_过滤, true, 60},
+      {"engine off", 命令_提醒引擎, 类_开仓 | 类_过滤, false, 60},
+      {"30 s", 命令_静默首, 类_开仓 | 类_过滤, false, 30},
+      {"off", 命令_静默首 + 4, 类_开仓 | 类_过滤, false, 0},
+      {"300 s", 命令_静默首 + 3, 类_开仓 | 类_过滤, false, 300},
+      {"engine on", 命令_提醒引擎, 类_开仓 | 类_过滤, true, 300},
+  };
+  int 重绘 = 0;
+  for (const auto& e : 例们) {
+    日志菜单选(e.命令);
+    EXPECT_EQ(应用.选项.提醒类别, e.提醒类别) << e.项;
+    EXPECT_EQ(应用.选项.提醒引擎, e.提醒引擎) << e.项;
+    EXPECT_EQ(应用.选项.静默限秒, e.静默限秒) << e.项;
+    EXPECT_EQ(效果.重绘数, ++重绘) << e.项;
+  }
+  // Beside the choices: nothing changes.
+  const int64_t 前类别 = 应用.选项.提醒类别;
+  const bool 前引擎 = 应用.选项.提醒引擎;
+  const int64_t 前限 = 应用.选项.静默限秒;
+  日志菜单选(命令_提醒引擎 + 1);
+  日志菜单选(命令_静默首 + 5);
+  EXPECT_EQ(应用.选项.提醒类别, 前类别);
+  EXPECT_EQ(应用.选项.提醒引擎, 前引擎);
+  EXPECT_EQ(应用.选项.静默限秒, 前限);
+  EXPECT_EQ(效果.重绘数, 重绘);
 }
 
 TEST_F(菜单, 查找项打开查找框) {
