@@ -7,6 +7,7 @@
 
 #include "common/parse_integer.h"
 #include "common/text.h"
+#include "log/engine_watch.h"
 #include "ui/input/menus.h"
 
 namespace judgelog {
@@ -32,6 +33,13 @@ struct 设置键 {
   std::string_view 名;
   std::variant<开关键, 选择键, 文本键, 框键> 类;
 };
+
+// Every set of the six category bits: the alert choices take any of them.
+constexpr auto 类别组合 = [] {
+  std::array<int64_t, 64> 值{};
+  for (size_t i = 0; i < 值.size(); ++i) 值[i] = static_cast<int64_t>(i);
+  return 值;
+}();
 
 // Every remembered setting, in the order the file lists them. A new choice
 // is one row here (its field beside the others in 窗口选项).
@@ -59,6 +67,20 @@ const std::array 键表{设置键{"window", 框键{[](设置 & s) -> auto& {retu
 }
 , 设置键{"last_save_folder", 文本键{[](设置 & s) -> auto& {return s.选项.上次保存目录;
 }
+}
+}
+, 设置键{"alert_categories", 选择键{[](设置 & s) -> auto& {return s.选项.提醒类别;
+}
+, 类别组合
+}
+}
+, 设置键{"alert_engine", 开关键{[](设置 & s) -> auto& {return s.选项.提醒引擎;
+}
+}
+}
+, 设置键{"silence_limit_s", 选择键{[](设置 & s) -> auto& {return s.选项.静默限秒;
+}
+, 静默限选项
 }
 }
 ,
