@@ -4,6 +4,7 @@
 
 #include "input_fixture.h"
 #include "support/temp_folder.h"
+#include "ui/input/input_commands.h"
 #include "ui/input/menus.h"
 #include "ui/input/save_log.h"
 #include "ui/input/selection_actions.h"
@@ -40,7 +41,7 @@ class 菜单 : public 交互夹具 {
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 14u);
+  ASSERT_EQ(项.size(), 15u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -54,7 +55,8 @@ TEST_F(菜单, 日志菜单的项与上限勾选) {
                                                   {1008, "查找…"},
                                                   {1009, "保存日志…"},
                                                   {1010, "窗口置顶"},
-                                                  {1011, "记录到磁盘"}};
+                                                  {1011, "记录到磁盘"},
+                                                  {1012, "打开记录…"}};
   for (size_t i = 0; i < 项.size(); ++i) {
     EXPECT_EQ(项[i].命令, 期望[i].first) << i;
     EXPECT_EQ(项[i].文, 期望[i].second) << i;
@@ -217,6 +219,13 @@ TEST_F(菜单, 记录到磁盘默认开_来回切换且带勾) {
   EXPECT_EQ(勾选项(日志菜单项(应用.日志, 应用.选项)), (std::vector<std::string>{"每类保留 50 条（滚动）"}));
   日志菜单选(命令_记录到磁盘);
   EXPECT_EQ(应用.选项.记录到磁盘.load(), 1);
+}
+
+TEST_F(菜单, 打开记录的项与CtrlO都请平台打开) {
+  日志菜单选(命令_打开记录);
+  处理按键(环境, 键_O, false);  // O alone does nothing
+  处理按键(环境, 键_O, true);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "打开记录", "打开记录"}));
 }
 
 TEST_F(菜单, 查找项打开查找框) {

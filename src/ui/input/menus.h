@@ -1,8 +1,8 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
-// newest line, per-category cap, find, save, always on top, recording to disk) and the quote menu (poll interval,
-// pause, refresh now). Each is built afresh with the current settings checked, shown modally, and the picked item is
-// carried out on the UI thread.
+// newest line, per-category cap, find, save, always on top, recording to disk, opening a record) and the quote menu
+// (poll interval, pause, refresh now). Each is built afresh with the current settings checked, shown modally, and the
+// picked item is carried out on the UI thread.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -23,6 +23,7 @@ inline constexpr int32_t 命令_查找 = 1008;
 inline constexpr int32_t 命令_保存日志 = 1009;
 inline constexpr int32_t 命令_窗口置顶 = 1010;
 inline constexpr int32_t 命令_记录到磁盘 = 1011;
+inline constexpr int32_t 命令_打开记录 = 1012;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;
