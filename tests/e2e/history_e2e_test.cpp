@@ -51,10 +51,11 @@ class 历史窗口 : public 查看器测试 {
     文件 = 记录目录() / L"history-e2e.jsonl";
     std::filesystem::create_directories(文件.parent_path());
     std::ofstream out(文件, std::ios::binary);
+    const std::string 任务[2] = {"H1", "H2"};
+    入站消息 m;
+    m.LeiXing = "行";
     for (size_t i = 0; i < 行数; ++i) {
-      入站消息 m;
-      m.LeiXing = "行";
-      m.RenWuID = i % 2 ? "H2" : "H1";
+      m.RenWuID = 任务[i % 2];
       m.PianDuan = {{文of(i), "#E6E6E6"}};
       const std::string 时 = 时of(i);
       out << 编码消息(m, {时, i == 5 ? 类_ERR : 类_开仓}) << '\n';
