@@ -55,6 +55,7 @@ class 记录平台 : public 输入平台 {
   }
   void 报错(const std::string& 文) override { 错误们.push_back(文); }
   void 设置顶(bool 置顶) override { 调用.push_back(置顶 ? "置顶" : "取消置顶"); }
+  void 打开记录() override { 调用.push_back("打开记录"); }
 
   std::vector<std::string> 调用;
   std::optional<std::string> 剪贴板;

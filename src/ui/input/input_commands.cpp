@@ -29,6 +29,9 @@ void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool �
     case 键_F:
       if (按下Ctrl) 打开查找(环境);
       break;
+    case 键_O:
+      if (按下Ctrl) 环境.平台.打开记录();
+      break;
     case 键_F3:
       再次查找(环境, 按下Shift ? 查找方向::上一个 : 查找方向::下一个);
       break;

@@ -10,6 +10,7 @@ namespace judgelog {
 
 inline constexpr uint32_t 键_回车 = 0x0D, 键_Esc = 0x1B, 键_A = 0x41, 键_C = 0x43, 键_F = 0x46, 键_L = 0x4C,
                           键_F3 = 0x72, 键_T = 0x54, 键_F8 = 0x77;
+inline constexpr uint32_t 键_O = 0x4F;
 
 // Every key of the log view ends here; keys not in the table do nothing.
 void 处理按键(交互环境& 环境, uint32_t 虚键, bool 按下Ctrl, bool 按下Shift = false);

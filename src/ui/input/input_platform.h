@@ -48,6 +48,8 @@ class 输入平台 {
   virtual void 报错(const std::string& 文) = 0;
   // Keeps the window above all others, or lets it go.
   virtual void 设置顶(bool 置顶) = 0;
+  // "打开记录…": the open dialog, then a history window for the file picked.
+  virtual void 打开记录() {}
 };
 
 }  // namespace judgelog

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "ui/input/clipboard_win.h"
 #include "ui/input/find_field_win.h"
+#include "ui/input/history_window_win.h"
 #include "ui/input/save_dialog_win.h"
 
 namespace judgelog {
@@ -89,5 +90,7 @@ void Win32输入平台::报错(const std::string& 文) {
 void Win32输入平台::设置顶(bool 置顶) {
   SetWindowPos(窗口_, 置顶 ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
+
+void Win32输入平台::打开记录() { 打开记录命令(窗口_); }
 
 }  // namespace judgelog

@@ -23,6 +23,7 @@ class Win32输入平台 : public 输入平台 {
                                                   const std::filesystem::path& 起始目录) override;
   void 报错(const std::string& 文) override;
   void 设置顶(bool 置顶) override;
+  void 打开记录() override;
 
  private:
   HWND 窗口_;

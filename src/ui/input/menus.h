@@ -1,9 +1,10 @@
 #pragma once
 // The two context menus: the log menu (copy, select all, clear, jump to the
 // newest line, per-category cap, find, save, always on top, recording to disk,
-// alerts, engine silence limit) and the quote menu (poll interval, pause,
-// refresh now). Each is built afresh with the current settings checked, shown
-// modally, and the picked item is carried out on the UI thread.
+// line times, alerts, engine silence limit, opening a record) and the quote
+// menu (poll interval, pause, refresh now). Each is built afresh with the
+// current settings checked, shown modally, and the picked item is carried out
+// on the UI thread.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,7 @@ inline constexpr int32_t 命令_显示时间 = 1031;
 inline constexpr int32_t 命令_提醒类首 = 1101;
 inline constexpr int32_t 命令_提醒引擎 = 1107;
 inline constexpr int32_t 命令_静默首 = 1111;
+inline constexpr int32_t 命令_打开记录 = 1012;
 
 inline constexpr int32_t 命令_间隔首 = 2001;  // 2001 + i for interval choice i
 inline constexpr int32_t 命令_暂停刷新 = 2006;

@@ -54,7 +54,7 @@ TEST_F(菜单, 显示时间与CtrlT切换时间列且勾选随之) {
 
 TEST_F(菜单, 日志菜单的项与上限勾选) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 18u);
+  ASSERT_EQ(项.size(), 19u);
   const std::pair<int32_t, std::string> 期望[] = {{1001, "复制选中"},
                                                   {1002, "全选"},
                                                   {1003, "复制全部"},
@@ -259,7 +259,7 @@ std::vector<std::string> 文们(const std::vector<菜单项>& 项) {
 
 TEST_F(菜单, 提醒与静默时限子菜单在已有项之后) {
   const std::vector<菜单项> 项 = 日志菜单项(应用.日志, 应用.选项);
-  ASSERT_EQ(项.size(), 18u);
+  ASSERT_EQ(项.size(), 19u);
   EXPECT_TRUE(项[15].分隔);
   EXPECT_EQ(项[16].文, "提醒");
   EXPECT_EQ(文们(项[16].子),
@@ -268,6 +268,7 @@ TEST_F(菜单, 提醒与静默时限子菜单在已有项之后) {
   EXPECT_EQ(项[17].文, "引擎静默时限");
   EXPECT_EQ(文们(项[17].子), (std::vector<std::string>{"30 秒", "60 秒", "120 秒", "300 秒", "关闭"}));
   EXPECT_EQ(勾选项(项[17].子), (std::vector<std::string>{"60 秒"})) << "default";
+  EXPECT_EQ(项[18].命令, 命令_打开记录) << "opening a record comes after every other item";
 }
 
 TEST_F(菜单, 提醒与静默时限项改选项并重绘) {
@@ -305,6 +306,13 @@ TEST_F(菜单, 提醒与静默时限项改选项并重绘) {
   EXPECT_EQ(应用.选项.提醒引擎, 前引擎);
   EXPECT_EQ(应用.选项.静默限秒, 前限);
   EXPECT_EQ(效果.重绘数, 重绘);
+}
+
+TEST_F(菜单, 打开记录的项与CtrlO都请平台打开) {
+  日志菜单选(命令_打开记录);
+  处理按键(环境, 键_O, false);  // O alone does nothing
+  处理按键(环境, 键_O, true);
+  EXPECT_EQ(平台.调用, (std::vector<std::string>{"菜单", "打开记录", "打开记录"}));
 }
 
 TEST_F(菜单, 查找项打开查找框) {

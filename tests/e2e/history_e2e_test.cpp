@@ -1,0 +1,130 @@
+// The history window on the real program: a session file in the recording
+// folder opened with Ctrl+O shows its lines with their times and task ids,
+// and find and F8 reach lines far from where the view stands.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "common/app_data_dir.h"
+#include "log/line_time.h"
+#include "log/log_line.h"
+#include "log/message_encoder.h"
+#include "support/viewer_fixture_win.h"
+
+namespace judgelog::e2e {
+namespace {
+
+constexpr size_t 行数 = 200000;
+
+bool 等到(const std::function<bool()>& 条件, int 毫秒) {
+  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
+  for (;;) {
+    if (条件()) return true;
+    if (std::chrono::steady_clock::now() >= 止) return false;
+    等待(20);
+  }
+}
+
+// Line i: task H1 or H2 by parity, the time 09:MM:SS.mmm of second i; line 5
+// is the only ERR line and line 7 the only one with the marker.
+std::string 文of(size_t i) {
+  if (i == 5) return "风控拒绝 5";
+  if (i == 7) return "远端标记 7";
+  return "判断 " + std::to_string(i);
+}
+std::string 时of(size_t i) {
+  char 时[40];
+  std::snprintf(时, sizeof 时, "2026-12-17 09:%02zu:%02zu.%03zu", i / 60 % 60, i % 60, i % 1000);
+  return 时;
+}
+std::wstring 显示of(size_t i) { return 宽(时of(i).substr(11) + (i % 2 ? " H2 " : " H1 ") + 文of(i)); }
+
+class 历史窗口 : public 查看器测试 {
+ protected:
+  void SetUp() override {
+    查看器测试::SetUp();
+    if (HasFatalFailure()) return;
+    文件 = 记录目录() / L"history-e2e.jsonl";
+    std::filesystem::create_directories(文件.parent_path());
+    std::ofstream out(文件, std::ios::binary);
+    const std::string 任务[2] = {"H1", "H2"};
+    入站消息 m;
+    m.LeiXing = "行";
+    for (size_t i = 0; i < 行数; ++i) {
+      m.RenWuID = 任务[i % 2];
+      m.PianDuan = {{文of(i), "#E6E6E6"}};
+      const std::string 时 = 时of(i);
+      m.ShiJian = 解析行时间文(时);
+      out << 编码消息(m, {无行时间, i == 5 ? 类_ERR : 类_开仓}) << '\n';
+    }
+  }
+  void TearDown() override {
+    if (历史 != nullptr) PostMessageW(历史, WM_CLOSE, 0, 0);
+    查看器测试::TearDown();
+    std::error_code e;
+    std::filesystem::remove(文件, e);
+  }
+  // Ctrl+O in the live window, the path typed into the open dialog.
+  HWND 打开() {
+    const HWND 窗口 = 查看->窗口();
+    RECT 区{};
+    GetClientRect(窗口, &区);
+    左键单击(窗口, POINT{300, 区.bottom / 2});
+    按键('O', true);
+    HWND 框 = nullptr;
+    if (!等到([&] { return (框 = FindWindowW(L"#32770", nullptr)) != nullptr && IsWindowVisible(框); }, 5000))
+      return nullptr;
+    等待(300);
+    打字(文件.wstring());
+    按键(VK_RETURN);
+    HWND w = nullptr;
+    等到([&] { return (w = FindWindowW(L"judgelog.历史", nullptr)) != nullptr && IsWindowVisible(w); }, 5000);
+    return w;
+  }
+  std::wstring 复制() {
+    设剪贴板(L"");
+    按键('C', true);
+    std::wstring 文;
+    等到([&] { return 读剪贴板(文) && !文.empty(); }, 3000);
+    return 文;
+  }
+  std::filesystem::path 文件;
+  HWND 历史 = nullptr;
+};
+
+TEST_F(历史窗口, CtrlO打开的记录带时间和任务_查找与F8绕回到远处的行) {
+  历史 = 打开();
+  ASSERT_NE(历史, nullptr) << "no history window";
+  SetForegroundWindow(历史);
+  等待(1500);  // indexing 200,000 lines
+
+  // The first row, as shown: time column, task id, text (a click on it at 96 DPI).
+  按键(VK_HOME);
+  左键单击(历史, POINT{100, 68});
+  EXPECT_EQ(复制(), 显示of(0));
+
+  // From the end, find goes round to line 7.
+  按键(VK_END);
+  按键('F', true);
+  等待(200);
+  打字(宽("远端标记"));
+  按键(VK_RETURN);
+  等待(300);
+  按键(VK_ESCAPE);
+  等待(200);
+  EXPECT_EQ(复制(), 显示of(7));
+
+  // F8 from there reaches the ERR line before it, going round the whole file.
+  按键(VK_F8);
+  等待(300);
+  EXPECT_EQ(复制(), 显示of(5));
+  EXPECT_EQ(查看->等待退出(0), -1) << "the viewer keeps running";
+}
+
+}  // namespace
+}  // namespace judgelog::e2e
