@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/viewer_fixture_win.h"
+#include "ui/input/menus.h"
 
 namespace judgelog::e2e {
 namespace {
@@ -90,8 +91,18 @@ TEST_F(看守端到端, 静默时限从菜单改为三十秒静默后带尾巴�
   GetClientRect(窗口, &区);
   右键单击(窗口, POINT{300, 区.bottom / 2});
   ASSERT_TRUE(等到([] { return 弹出菜单窗口() != nullptr; }, 2000)) << "no menu opened";
-  // The thirteenth item is the silence-limit submenu; its first choice is 30 s.
-  for (int i = 0; i < 13; ++i) 按键(VK_DOWN);
+  // Down steps over separators: the silence-limit submenu is as many steps
+  // down as there are items up to it in the menu's own list. Its first
+  // choice is 30 s.
+  日志模型 日志;
+  const 窗口选项 选项;
+  int 步数 = 0;
+  for (const 菜单项& 项 : 日志菜单项(日志, 选项)) {
+    if (项.分隔) continue;
+    ++步数;
+    if (项.文 == "引擎静默时限") break;
+  }
+  for (int i = 0; i < 步数; ++i) 按键(VK_DOWN);
   按键(VK_RIGHT);
   等待(200);
   按键(VK_RETURN);
