@@ -235,7 +235,7 @@ void 摆查找框(历史窗口态& 态) {
 
 void 保存选段(历史窗口态& 态) {
   if (!态.视图->有选区()) return;
-  const auto 文件 = 另存为对话框(态.窗口, 态.文件.stem().string() + "-选段.txt");
+  const auto 文件 = 另存为对话框(态.窗口, 态.文件.stem().string() + "-选段.txt", 态.文件.parent_path());
   if (!文件) return;
   const std::string 内容 =
       按扩展名定格式(*文件) == 保存格式::会话 ? 态.视图->选中原文() : 文本文件内容(态.视图->选中稿());
