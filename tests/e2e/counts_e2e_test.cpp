@@ -21,15 +21,6 @@ constexpr int 行中(int k) { return 行顶(k) + 10; }
 
 const std::wstring 哨兵 = L"剪贴板原有内容";
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 std::string 行消息(const std::string& 文) {
   return R"({"类型":"行","任务id":"","片段":[{"文":")" + 文 + R"(","色":"#C8C8C8"}]})" + "\n";
 }

@@ -10,15 +10,6 @@
 namespace judgelog::e2e {
 namespace {
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 // Starts the viewer's program without waiting for a window of its own.
 struct 再启动 {
   PROCESS_INFORMATION pi{};

@@ -21,15 +21,6 @@ namespace {
 
 constexpr size_t 行数 = 200000;
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 // Line i: task H1 or H2 by parity, the time 09:MM:SS.mmm of second i; line 5
 // is the only ERR line and line 7 the only one with the marker.
 std::string 文of(size_t i) {

@@ -56,14 +56,6 @@ std::string 行消息(const std::string& 文, const std::string& 色 = "#C8C8C8"
 }
 
 // Waits until the check holds, up to the time limit.
-bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
 
 void 鼠标(DWORD 标志) {
   INPUT in{};

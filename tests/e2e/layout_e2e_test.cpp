@@ -22,15 +22,6 @@ std::string 行消息(const std::string& 文, const std::string& 色 = "#C8C8C8"
   return R"({"类型":"行","任务id":"","片段":[{"文":")" + 文 + R"(","色":")" + 色 + R"("}]})";
 }
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  while (!条件()) {
-    if (std::chrono::steady_clock::now() > 止) return false;
-    等待(20);
-  }
-  return true;
-}
-
 HWND 查找框(HWND 窗口) { return FindWindowExW(窗口, nullptr, L"Edit", nullptr); }
 
 // The child's box in the parent's client coordinates.

@@ -32,15 +32,6 @@ std::string 环境(const char* 名) {
   return v ? v : "";
 }
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(50);
-  }
-}
-
 int 差(uint32_t a, uint32_t b) {
   int m = 0;
   for (int s = 0; s < 24; s += 8) m = std::max(m, std::abs(int(a >> s & 0xFF) - int(b >> s & 0xFF)));

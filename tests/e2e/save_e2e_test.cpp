@@ -13,15 +13,6 @@
 namespace judgelog::e2e {
 namespace {
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 // The visible dialog (Save As, a question or a message box) of the process.
 HWND 对话框(DWORD 进程) {
   for (HWND w = FindWindowW(L"#32770", nullptr); w != nullptr; w = FindWindowExW(nullptr, w, L"#32770", nullptr)) {

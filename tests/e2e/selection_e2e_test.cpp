@@ -24,15 +24,6 @@ std::string 编号(int i) {
   return 文;
 }
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 class 选区端到端 : public 查看器测试 {
  protected:
   void SetUp() override {

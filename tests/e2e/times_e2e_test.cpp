@@ -14,15 +14,6 @@
 namespace judgelog::e2e {
 namespace {
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 std::string 行(const std::string& 文, const std::string& 时间成员 = "") {
   return R"({"类型":"行","任务id":"",)" + 时间成员 + R"("片段":[{"文":")" + 文 + R"(","色":"#C8C8C8"}]})" + "\n";
 }

@@ -19,15 +19,6 @@ const std::string 上下文 = R"({"类型":"上下文","任务id":"W","标题":"
 const std::string 错误行 = R"({"类型":"行","任务id":"W","片段":[{"文":"下单 错误","色":"#F87171"}]})";
 const std::string 普通行 = R"({"类型":"行","任务id":"W","片段":[{"文":"[开仓 BTCUSDT]","色":"#80DE4A"}]})";
 
-bool 等到(const std::function<bool()>& 条件, int 毫秒) {
-  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
-  for (;;) {
-    if (条件()) return true;
-    if (std::chrono::steady_clock::now() >= 止) return false;
-    等待(20);
-  }
-}
-
 int64_t 毫秒自(std::chrono::steady_clock::time_point 起) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - 起).count();
 }

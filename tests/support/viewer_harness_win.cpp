@@ -315,6 +315,15 @@ void 滚轮(HWND 窗口, POINT 点, int 增量) {
 
 void 等待(int 毫秒) { std::this_thread::sleep_for(std::chrono::milliseconds(毫秒)); }
 
+bool 等到(const std::function<bool()>& 条件, int 毫秒) {
+  const auto 止 = std::chrono::steady_clock::now() + std::chrono::milliseconds(毫秒);
+  for (;;) {
+    if (条件()) return true;
+    if (std::chrono::steady_clock::now() >= 止) return false;
+    等待(20);
+  }
+}
+
 bool 读剪贴板(std::wstring& 文) {
   文.clear();
   for (int i = 0; i < 10 && !OpenClipboard(nullptr); ++i) Sleep(20);

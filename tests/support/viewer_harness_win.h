@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -109,6 +110,9 @@ std::filesystem::path 测试设置文件();
 
 // Lets the viewer process pending messages: waits the given time.
 void 等待(int 毫秒);
+
+// Asks 条件 every 20 ms until it holds (true) or the time is up (false).
+bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000);
 
 // Clipboard text, or nullopt-like empty with ok=false when there is none.
 bool 读剪贴板(std::wstring& 文);
