@@ -6,10 +6,13 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -169,7 +172,9 @@ void BM_每行内存(benchmark::State& state) {
 BENCHMARK(BM_每行内存)->Iterations(1);
 
 // Prints, after the table, the whole path against parsing alone and the
-// memory per line, from the runs of this one process.
+// memory per line, from the runs of this one process. Each figure is the
+// median over the repetitions, which main interleaves at random, so that a
+// slow spell of a shared machine falls on all of them alike.
 class 比值报告 : public benchmark::ConsoleReporter {
  public:
   // Plain text, so that the summary lines below can be read by scripts too.
@@ -177,48 +182,42 @@ class 比值报告 : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
-      if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-      const std::string 名 = r.benchmark_name();
+      // Single runs, or the median of repetitions when only aggregates come.
+      const bool 中位值 = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if ((r.run_type != Run::RT_Iteration && !中位值) || r.error_occurred) continue;
+      const std::string& 名 = r.run_name.function_name;
       // Per line: items per second, so a batch of a read counts its lines.
-      double 每行ns = 0;
       if (auto it = r.counters.find("items_per_second"); it != r.counters.end() && it->second.value > 0)
-        每行ns = 1e9 / it->second.value;
-      if (名 == "BM_整条行路径") 路径ns_ = 每行ns;
-      if (名 == "BM_整条行路径_逐行经分帧") 分帧ns_ = 每行ns;
-      if (名 == "BM_整条行路径_每读一批") 批ns_ = 每行ns;
-      if (名 == "BM_仅解析_SAX空处理器") 解析ns_ = 每行ns;
-      if (名 == "BM_仅解析_DOM") DOMns_ = 每行ns;
+        每行ns_[名].push_back(1e9 / it->second.value);
       if (auto it = r.counters.find("bytes_per_line"); it != r.counters.end()) 每行字节_ = it->second.value;
     }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    if (解析ns_ > 0) {
-      if (路径ns_ > 0)
-        std::printf("whole line path, line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
-                    路径ns_ / 解析ns_, 路径ns_, 解析ns_);
-      if (分帧ns_ > 0)
-        std::printf(
-            "whole line path, framed reads line by line / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
-            分帧ns_ / 解析ns_, 分帧ns_, 解析ns_);
-      if (批ns_ > 0)
-        std::printf("whole line path, a batch per read / parse-only (SAX): %.2f  (%.0f ns / %.0f ns per line)\n",
-                    批ns_ / 解析ns_, 批ns_, 解析ns_);
-    }
+    const double 路径 = 中位("BM_整条行路径"), 分帧 = 中位("BM_整条行路径_逐行经分帧"),
+                 批 = 中位("BM_整条行路径_每读一批"), 解析 = 中位("BM_仅解析_SAX空处理器"), DOM = 中位("BM_仅解析_DOM");
+    const auto 比 = [](const char* 名, double 分子, double 分母) {
+      if (分子 > 0 && 分母 > 0) std::printf("%s: %.2f  (%.0f ns / %.0f ns per line)\n", 名, 分子 / 分母, 分子, 分母);
+    };
+    比("whole line path, line by line / parse-only (SAX)", 路径, 解析);
+    比("whole line path, framed reads line by line / parse-only (SAX)", 分帧, 解析);
+    比("whole line path, a batch per read / parse-only (SAX)", 批, 解析);
     // The target: the whole path within 1.25 x a DOM parse of the same line.
-    if (DOMns_ > 0) {
-      if (路径ns_ > 0)
-        std::printf("whole line path, line by line / DOM parse alone: %.2f  (%.0f ns / %.0f ns per line)\n",
-                    路径ns_ / DOMns_, 路径ns_, DOMns_);
-      if (批ns_ > 0)
-        std::printf("whole line path, a batch per read / DOM parse alone: %.2f  (%.0f ns / %.0f ns per line)\n",
-                    批ns_ / DOMns_, 批ns_, DOMns_);
-    }
+    比("whole line path, line by line / DOM parse alone", 路径, DOM);
+    比("whole line path, a batch per read / DOM parse alone", 批, DOM);
     if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
   }
 
  private:
-  double 路径ns_ = 0, 分帧ns_ = 0, 批ns_ = 0, 解析ns_ = 0, DOMns_ = 0, 每行字节_ = 0;
+  double 中位(const std::string& 名) const {
+    const auto it = 每行ns_.find(名);
+    if (it == 每行ns_.end() || it->second.empty()) return 0;
+    std::vector<double> v = it->second;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+  }
+  std::map<std::string, std::vector<double>> 每行ns_;
+  double 每行字节_ = 0;
 };
 
 }  // namespace
@@ -228,8 +227,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reference line not found in " JUDGELOG_BENCH_DIR "\n");
     return 2;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Unless told otherwise: thirty short repetitions of each, interleaved at
+  // random (a few long ones still scatter by a third on a shared machine).
+  std::vector<char*> 参数(argv, argv + argc);
+  const bool 有重复 = std::any_of(参数.begin(), 参数.end(), [](const char* a) {
+    return std::string_view(a).starts_with("--benchmark_repetitions");
+  });
+  static char 重复[] = "--benchmark_repetitions=30";
+  static char 交错[] = "--benchmark_enable_random_interleaving=true";
+  static char 只汇总[] = "--benchmark_report_aggregates_only=true";
+  static char 短[] = "--benchmark_min_time=0.1";
+  if (!有重复) 参数.insert(参数.begin() + 1, {重复, 交错, 只汇总, 短});
+  int n = static_cast<int>(参数.size());
+  参数.push_back(nullptr);
+  benchmark::Initialize(&n, 参数.data());
+  if (benchmark::ReportUnrecognizedArguments(n, 参数.data())) return 1;
   比值报告 报告;
   benchmark::RunSpecifiedBenchmarks(&报告);
   benchmark::Shutdown();
