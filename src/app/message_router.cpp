@@ -43,7 +43,11 @@ void 处理消息(应用上下文& 应用, std::string_view 行) {
 
 void 消息批::处理(应用上下文& 应用, std::string_view 行) {
   if (!解码器_.解码(行)) return;  // undecodable: dropped without trace
-  记录(应用, 行);
+  if (应用.记录 != nullptr && 应用.记录->在录()) {
+    const int64_t 毫秒 = 录_.条.empty() ? 墙钟毫秒() : 录_.条.front().毫秒;
+    录_.条.push_back({录_.字节.size(), 行.size(), 毫秒});
+    录_.字节.append(行);
+  }
   if (解码器_.记录().LeiXing != "行") {
     提交(应用);
     路由其他(应用, 解码器_.消息());
@@ -54,7 +58,14 @@ void 消息批::处理(应用上下文& 应用, std::string_view 行) {
   if (数_ >= 批上限) 提交(应用);
 }
 
+void 消息批::交记录(应用上下文& 应用) {
+  if (录_.条.empty()) return;
+  if (应用.记录 != nullptr) 应用.记录->收批(录_);
+  录_.清空();
+}
+
 void 消息批::提交(应用上下文& 应用) {
+  交记录(应用);
   if (数_ == 0) return;
   存行(应用, std::span<备好行>(待_.data(), 数_));
   数_ = 0;

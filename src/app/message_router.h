@@ -7,6 +7,7 @@
 
 #include "app/handlers.h"
 #include "log/inbound_message.h"
+#include "log/record_queue.h"
 
 namespace judgelog {
 
@@ -29,7 +30,13 @@ class 消息批 {
   void 提交(应用上下文& 应用);
 
  private:
+  // Hands the messages kept for the day's record on, in one go.
+  void 交记录(应用上下文& 应用);
+
   消息解码器 解码器_;
+  // The messages for the day's record since the last hand-over, stamped with
+  // the time the first of them was read (they came in one read).
+  记录批 录_;
   std::vector<备好行> 待_;  // entries kept between reads, so task ids keep their storage
   size_t 数_ = 0;
 };

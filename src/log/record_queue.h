@@ -7,10 +7,11 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "common/native_sync.h"
 
 namespace judgelog {
 
@@ -39,6 +40,9 @@ class 记录队列 {
   // Pipe thread: 丢了 (and counted lost) when the queue is full; 放下且该取
   // once the queue holds a quarter of its bytes, so the writer comes early.
   放果 放(std::string_view 消息, int64_t 毫秒);
+  // Pipe thread: the messages of one read under one hold of the lock, each
+  // kept or counted lost as 放 would; true when the writer should come now.
+  bool 放批(const 记录批& 批);
   // Writer: everything queued, oldest first, in place of what 出 held (whose
   // storage the queue keeps for the next messages).
   void 取全部(记录批& 出);
@@ -47,10 +51,17 @@ class 记录队列 {
  private:
   const size_t 字节上限_;
   const size_t 条上限_;
-  std::mutex 锁_;
+  // Held only for copies; the system's slim lock, as a contended one from
+  // the C++ library waits through the kernel object manager under Wine.
+  本机锁 锁_;
   记录批 待_;
   bool 已催_ = false;
   std::atomic<int64_t> 丢弃_{0};
+
+  // With 锁_ held: keeps the message if it fits.
+  bool 放入已锁(std::string_view 消息, int64_t 毫秒);
+  // With 锁_ held: true once per fill, when a quarter of the bytes or messages wait.
+  bool 该催已锁();
 };
 
 }  // namespace judgelog

@@ -26,8 +26,16 @@ int64_t 墙钟毫秒() {
 会话记录器::~会话记录器() { 收尾(); }
 
 void 会话记录器::收(std::string_view 消息, int64_t 毫秒) {
-  if (开_.load(std::memory_order_relaxed) == 0) return;
-  if (队列_.放(消息, 毫秒) != 记录队列::放果::放下且该取) return;
+  if (!在录()) return;
+  if (队列_.放(消息, 毫秒) == 记录队列::放果::放下且该取) 催写();
+}
+
+void 会话记录器::收批(const 记录批& 批) {
+  if (!在录() || 批.条.empty()) return;
+  if (队列_.放批(批)) 催写();
+}
+
+void 会话记录器::催写() {
   {
     std::lock_guard 守(停锁_);
     催_ = true;

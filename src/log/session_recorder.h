@@ -39,6 +39,10 @@ class 会话记录器 {
 
   // Pipe thread: one framed message, as read, and the Unix milliseconds it was read.
   void 收(std::string_view 消息, int64_t 毫秒);
+  // Pipe thread: the messages of one read at once (one hold of the queue's lock).
+  void 收批(const 记录批& 批);
+  // Whether messages are being recorded now ("记录到磁盘").
+  bool 在录() const { return 开_.load(std::memory_order_relaxed) != 0; }
 
   // Writer thread's work, callable directly (tests): writes what is queued.
   void 写一轮();
@@ -53,6 +57,7 @@ class 会话记录器 {
 
  private:
   void 编码一条(std::string_view 文, int64_t 毫秒);
+  void 催写();
   void 报丢失();
 
   记录盘& 盘_;

@@ -166,6 +166,26 @@ TEST(记录队列, 满了计丢_到四分之一时催一次_取走后再催) {
   EXPECT_EQ(q.丢弃数(), 1);
 }
 
+// A read's messages go in under one hold of the lock, each kept or lost on
+// its own: one too large is lost, the smaller ones after it still fit.
+TEST(记录队列, 整批放入_放不下的逐条计丢) {
+  记录队列 q(100, 8);
+  记录批 入;
+  for (const std::string& m : {std::string("a"), std::string(100, 'x'), std::string("b")}) {
+    入.条.push_back({入.字节.size(), m.size(), 7});
+    入.字节 += m;
+  }
+  EXPECT_TRUE(q.放批(入));  // 2 of 8 messages: the writer should come
+  EXPECT_EQ(q.丢弃数(), 1);
+  记录批 出;
+  q.取全部(出);
+  ASSERT_EQ(出.条.size(), 2u);
+  EXPECT_EQ(出.文(出.条[0]), "a");
+  EXPECT_EQ(出.文(出.条[1]), "b");
+  EXPECT_EQ(出.条[1].毫秒, 7);
+  EXPECT_FALSE(q.放批(记录批{}));  // nothing kept, nothing to hurry
+}
+
 TEST(记录轮换, 选出待删) {
   const int64_t 今日 = 日序(2026, 3, 20);
   struct 例 {
