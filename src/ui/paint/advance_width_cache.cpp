@@ -43,17 +43,21 @@ bool 字宽缓存::可叠加(char16_t u) {
 int32_t 字宽缓存::记(char16_t u, int32_t 宽) {
   // A width that does not fit the entry is as good as unmeasurable.
   const int16_t 值 = 宽 >= 0 && 宽 <= INT16_MAX ? static_cast<int16_t>(宽) : 不可用;
-  auto& p = 页_[u >> 8];
+  页* p = 页_[u >> 8].load(std::memory_order_relaxed);
   if (p == nullptr) {
-    p = std::make_unique<页>();
-    p->fill(未知);
+    auto 新 = std::make_unique<页>();
+    for (auto& e : *新) e.store(未知, std::memory_order_relaxed);
+    p = 新.get();
+    所有页_.push_back(std::move(新));
+    页_[u >> 8].store(p, std::memory_order_release);
   }
-  (*p)[u & 0xFF] = 值;
+  (*p)[u & 0xFF].store(值, std::memory_order_relaxed);
   return 值;
 }
 
 void 字宽缓存::清空() {
-  for (auto& p : 页_) p.reset();
+  for (const auto& p : 所有页_)
+    for (auto& e : *p) e.store(未知, std::memory_order_relaxed);
 }
 
 }  // namespace judgelog

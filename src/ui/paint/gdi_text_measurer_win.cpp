@@ -23,14 +23,24 @@ int32_t GDI文本测量器::测宽(const char16_t* s, size_t n) {
   return sz.cx;
 }
 
+bool GDI文本测量器::查缓存(const char16_t* s, size_t n, int32_t* out) {
+  return dc_ != nullptr && n <= INT_MAX && 缓存_.查前缀宽(s, n, out);
+}
+
 void GDI文本测量器::测前缀宽(const char16_t* s, size_t n, int32_t* out) {
+  if (查缓存(s, n, out)) return;
   std::lock_guard 锁(锁_);
   测前缀宽已锁(s, n, out);
 }
 
 void GDI文本测量器::测各段前缀宽(const char16_t* 码, std::span<const 量段> 段们, int32_t* 宽) {
-  std::lock_guard 锁(锁_);
-  逐段测(码, 段们, 宽, [this](const char16_t* s, size_t n, int32_t* out) { 测前缀宽已锁(s, n, out); });
+  // The lock is taken at the first piece the cache cannot sum, and kept.
+  std::unique_lock 锁(锁_, std::defer_lock);
+  逐段测(码, 段们, 宽, [&](const char16_t* s, size_t n, int32_t* out) {
+    if (查缓存(s, n, out)) return;
+    if (!锁.owns_lock()) 锁.lock();
+    测前缀宽已锁(s, n, out);
+  });
 }
 
 void GDI文本测量器::测前缀宽已锁(const char16_t* s, size_t n, int32_t* out) {

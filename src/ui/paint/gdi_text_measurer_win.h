@@ -1,9 +1,10 @@
 #pragma once
 // The text measurer over a GDI measuring context (a memory DC with the UI
 // font selected). The pipe thread measures every new line on it and the UI
-// thread measures while painting: the DC and the width cache are guarded by
-// a lock of their own, held only for the duration of one measuring call
-// (one line, for the pipe thread).
+// thread measures while painting. Text whose widths are all cached is summed
+// without any lock, so threads measuring lines do not wait for each other;
+// the DC, and learning or clearing widths, are guarded by a lock of their
+// own, held only for the duration of one measuring call.
 #include <windows.h>
 
 #include <atomic>
@@ -45,6 +46,8 @@ class GDI文本测量器 : public 文本测量器 {
  private:
   // One unit alone, for the cache; -1 on failure.
   int32_t 测一字(char16_t u);
+  // Prefix widths summed from the cache alone, without the lock.
+  bool 查缓存(const char16_t* s, size_t n, int32_t* out);
   // 测前缀宽 with the lock held.
   void 测前缀宽已锁(const char16_t* s, size_t n, int32_t* out);
 

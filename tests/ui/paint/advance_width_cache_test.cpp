@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace judgelog {
@@ -149,6 +151,65 @@ TEST(字宽缓存, 清空后重新测量) {
   测.宽[u'a'] = 9;
   EXPECT_EQ(前缀(c, u"aa", 测, &成), (std::vector<int32_t>{0, 9, 18}));
   EXPECT_EQ(测.次[u'a'], 2);
+}
+
+// The lock-free reading: only what was learnt is summed; nothing is measured.
+TEST(字宽缓存, 只查缓存时未测过的字不算) {
+  字宽缓存 c;
+  假测 测{{{u'a', 7}, {u'开', 14}}, {}};
+  bool 成 = false;
+  前缀(c, u"a开\u0301", 测, &成);  // learns a and 开, refuses the mark
+  struct 例 {
+    const char* 名;
+    std::u16string 文;
+    bool 成;
+    std::vector<int32_t> 宽;
+  };
+  const 例 例们[] = {
+      {"all learnt", u"开a", true, {0, 14, 21}},
+      {"empty", u"", true, {0}},
+      {"never measured", u"ab", false, {}},
+      {"refused unit", u"a\u0301", false, {}},
+  };
+  for (const auto& e : 例们) {
+    std::vector<int32_t> out(e.文.size() + 1, -7);
+    EXPECT_EQ(c.查前缀宽(e.文.data(), e.文.size(), out.data()), e.成) << e.名;
+    if (e.成) {
+      EXPECT_EQ(out, e.宽) << e.名;
+    }
+  }
+  EXPECT_EQ(测.次.count(u'b'), 0u);
+}
+
+// Readers on other threads while the writer learns and clears: every sum a
+// reader accepts is one font's or the other's, per unit (run under the
+// thread sanitizer, this also shows the reading needs no lock).
+TEST(字宽缓存, 读者与学字和清空同时进行) {
+  字宽缓存 c;
+  std::atomic<bool> 停{false};
+  std::atomic<int> 坏{0};
+  const std::u16string 文 = u"ab开";
+  std::vector<std::thread> 读者;
+  for (int t = 0; t < 3; ++t)
+    读者.emplace_back([&] {
+      int32_t out[4];
+      while (!停.load()) {
+        if (!c.查前缀宽(文.data(), 文.size(), out)) continue;
+        for (int i = 0; i < 3; ++i) {
+          const int32_t w = out[i + 1] - out[i];
+          if (w != 5 + i && w != 50 + i) 坏.fetch_add(1);
+        }
+      }
+    });
+  for (int 轮 = 0; 轮 < 2000; ++轮) {
+    const int32_t 基 = 轮 % 2 == 0 ? 5 : 50;
+    int32_t out[4];
+    c.前缀宽(文.data(), 文.size(), out, [&](char16_t u) { return 基 + static_cast<int32_t>(文.find(u)); });
+    c.清空();
+  }
+  停.store(true);
+  for (auto& t : 读者) t.join();
+  EXPECT_EQ(坏.load(), 0);
 }
 
 }  // namespace
