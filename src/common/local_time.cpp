@@ -1,35 +1,81 @@
 #include "common/local_time.h"
 
-#include <cstdio>
+#include <climits>
 #include <ctime>
 #include <string_view>
 
 namespace judgelog {
 
+namespace {
+
+bool 换算(int64_t 秒, 本地时刻& 出) {
+  const std::time_t t = static_cast<std::time_t>(秒);
+  std::tm tm{};
+#ifdef _WIN32
+  if (localtime_s(&tm, &t) != 0) return false;
+#else
+  if (localtime_r(&t, &tm) == nullptr) return false;
+#endif
+  出 = {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, 0};
+  return true;
+}
+
+// The low 位 decimal digits of v, zero-padded, at p; returns the end.
+char* 写位(char* p, int v, int 位) {
+  for (int k = 位 - 1; k >= 0; --k, v /= 10) p[k] = static_cast<char>('0' + (v < 0 ? 0 : v % 10));
+  return p + 位;
+}
+
+char* 写日期(char* p, const 本地时刻& t) {
+  p = 写位(p, t.年, 4);
+  *p++ = '-';
+  p = 写位(p, t.月, 2);
+  *p++ = '-';
+  return 写位(p, t.日, 2);
+}
+
+}  // namespace
+
 本地时刻 取本地时刻(int64_t unix毫秒) {
   int64_t 秒 = unix毫秒 / 1000;
   int64_t 毫 = unix毫秒 % 1000;
   if (毫 < 0) 毫 += 1000, --秒;
-  const std::time_t t = static_cast<std::time_t>(秒);
-  std::tm tm{};
-#ifdef _WIN32
-  if (localtime_s(&tm, &t) != 0) return {};
-#else
-  if (localtime_r(&t, &tm) == nullptr) return {};
-#endif
-  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(毫)};
+  // Zone rules change on whole minutes: the C runtime's conversion runs once
+  // a minute per thread, not once a message (the recorder stamps every one).
+  thread_local int64_t 缓分 = INT64_MIN;
+  thread_local 本地时刻 缓{};
+  int64_t 分 = 秒 / 60;
+  if (秒 % 60 < 0) --分;
+  if (分 != 缓分) {
+    if (!换算(分 * 60, 缓)) return {};
+    缓分 = 分;
+  }
+  本地时刻 t = 缓;
+  t.秒 += static_cast<int>(秒 - 分 * 60);
+  // An offset with seconds in it (some zones before 1972) crosses the minute.
+  if (t.秒 > 59 && !换算(秒, t)) return {};
+  t.毫秒 = static_cast<int>(毫);
+  return t;
 }
 
 std::string 日期文(const 本地时刻& t) {
-  char 文[32];
-  std::snprintf(文, sizeof 文, "%04d-%02d-%02d", t.年, t.月, t.日);
-  return 文;
+  char 文[10];
+  写日期(文, t);
+  return std::string(文, sizeof 文);
 }
 
 std::string 时间文(const 本地时刻& t) {
-  char 文[48];
-  std::snprintf(文, sizeof 文, "%04d-%02d-%02d %02d:%02d:%02d.%03d", t.年, t.月, t.日, t.时, t.分, t.秒, t.毫秒);
-  return 文;
+  char 文[23];
+  char* p = 写日期(文, t);
+  *p++ = ' ';
+  p = 写位(p, t.时, 2);
+  *p++ = ':';
+  p = 写位(p, t.分, 2);
+  *p++ = ':';
+  p = 写位(p, t.秒, 2);
+  *p++ = '.';
+  写位(p, t.毫秒, 3);
+  return std::string(文, sizeof 文);
 }
 
 int64_t 日序(int 年, int 月, int 日) {

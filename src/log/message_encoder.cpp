@@ -34,7 +34,15 @@ void 写数(写器& w, std::string_view 键, double 值) {
 std::string 编码消息(const 入站消息& m) { return 编码消息(m, {}); }
 
 std::string 编码消息(const 入站消息& m, const 记录附注& 附注) {
-  rapidjson::StringBuffer 缓冲;
+  std::string 出;
+  编码消息到(出, m, 附注);
+  return 出;
+}
+
+void 编码消息到(std::string& 出, const 入站消息& m, const 记录附注& 附注) {
+  // Kept from message to message: the recorder encodes every one.
+  thread_local rapidjson::StringBuffer 缓冲;
+  缓冲.Clear();
   写器 w(缓冲);
   w.StartObject();
   写文(w, "类型", m.LeiXing);
@@ -71,7 +79,7 @@ std::string 编码消息(const 入站消息& m, const 记录附注& 附注) {
     写文(w, "上限", m.ShangXian);
   }
   w.EndObject();
-  return std::string(缓冲.GetString(), 缓冲.GetSize());
+  出.append(缓冲.GetString(), 缓冲.GetSize());
 }
 
 }  // namespace judgelog

@@ -27,5 +27,7 @@ struct 记录附注 {
   int64_t 类 = -1;             // negative: not written
 };
 std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注);
+// The same line appended to 出, without a buffer of its own per message.
+void 编码消息到(std::string& 出, const 入站消息& 消息, const 记录附注& 附注 = {});
 
 }  // namespace judgelog

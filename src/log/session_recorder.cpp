@@ -58,30 +58,30 @@ void 会话记录器::编码一条(std::string_view 文, int64_t 毫秒) {
       上次 = &上次类型_.back().second;
     }
   }
-  std::string 行;
+  if (类型 != "行" && 类型 != "上下文" && 类型 != "清空" && 类型 != "状态") return;
+  // The day file of the moment it was read; its name is made once a day.
   const 本地时刻 时 = 取本地时刻(毫秒);
+  if (时.年 != 名日_.年 || 时.月 != 名日_.月 || 时.日 != 名日_.日) {
+    名日_ = 时;
+    名_ = 日文件名(时);
+  }
+  if (分_.empty() || 分_.back().名 != 名_) 分_.push_back({名_, {}, 0});
+  std::string& 出 = 分_.back().字节;
   if (类型 == "行") {
     合文_.clear();
     for (const 入站片段& s : m.PianDuan) 合文_ += s.Wen;
-    行 = 编码消息(m, {毫秒, 判行类型(合文_, *上次)});
+    编码消息到(出, m, {毫秒, 判行类型(合文_, *上次)});
   } else if (类型 == "上下文") {
     // The cache password never reaches the disk.
     副本_ = m;
     副本_.HuanCunMi.clear();
     当前任务_ = m.RenWuID;
-    行 = 编码消息(副本_);
-  } else if (类型 == "清空") {
-    *上次 = 0;
-    行 = 编码消息(m);
-  } else if (类型 == "状态") {
-    行 = 编码消息(m);
+    编码消息到(出, 副本_);
   } else {
-    return;
+    if (类型 == "清空") *上次 = 0;
+    编码消息到(出, m);
   }
-  std::string 名 = 日文件名(时);
-  if (分_.empty() || 分_.back().名 != 名) 分_.push_back({std::move(名), {}, 0});
-  分_.back().字节 += 行;
-  分_.back().字节 += '\n';
+  出 += '\n';
   ++分_.back().条数;
 }
 

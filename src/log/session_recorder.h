@@ -82,6 +82,8 @@ class 会话记录器 {
   std::vector<std::pair<std::string, int64_t>> 上次类型_;
   std::string 当前任务_;
   std::string 合文_;
+  本地时刻 名日_{-1};  // the date 名_ was made for (none yet)
+  std::string 名_;
 
   std::thread 线程_;
   std::mutex 停锁_;

@@ -1,0 +1,80 @@
+// The day's record beside the live line path, per reference line: the
+// recorder's writer (decode, stamp, classify, encode) must keep up with the
+// pipe thread, or a long burst fills its queue and records are lost.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_context.h"
+#include "app/message_router.h"
+#include "log/session_recorder.h"
+#include "support/fakes.h"
+
+namespace {
+
+using namespace judgelog;
+
+constexpr int 每批 = 1000;
+
+std::string 参考行() {
+  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json", std::ios::binary);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  std::string s = ss.str();
+  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+  return s;
+}
+
+// Takes the bytes and forgets them: the disk is not what is measured.
+struct 空盘 : 记录盘 {
+  size_t 字节 = 0;
+  bool 追加(const std::string&, std::string_view b) override {
+    字节 += b.size();
+    return true;
+  }
+  std::vector<记录文件> 列出() override { return {}; }
+  void 删除(const std::string&) override {}
+};
+
+void BM_记录器写一轮(benchmark::State& state) {
+  const std::string l = 参考行();
+  空盘 盘;
+  std::atomic<int32_t> 开{1};
+  会话记录器 记(盘, 开);
+  记录批 批;
+  for (int i = 0; i < 每批; ++i) {
+    批.条.push_back({批.字节.size(), l.size(), 1781683200000 + i});
+    批.字节 += l;
+  }
+  for (auto _ : state) {
+    记.收批(批);
+    记.写一轮();
+  }
+  state.SetItemsProcessed(state.iterations() * 每批);
+  benchmark::DoNotOptimize(盘.字节);
+}
+BENCHMARK(BM_记录器写一轮);
+
+// The pipe thread's share for the same lines, without recording.
+void BM_行路径一批(benchmark::State& state) {
+  const std::string l = 参考行();
+  test::计数信使 信使;
+  test::定宽测量器 测量{7};
+  应用上下文 应用{信使, &测量};
+  应用.区.高.store(720);
+  消息批 批;
+  for (auto _ : state) {
+    for (int i = 0; i < 每批; ++i) 批.处理(应用, l);
+    批.提交(应用);
+    应用.重绘.清待绘();
+  }
+  state.SetItemsProcessed(state.iterations() * 每批);
+}
+BENCHMARK(BM_行路径一批);
+
+}  // namespace
+
+BENCHMARK_MAIN();
