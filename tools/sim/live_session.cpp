@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 
 #include "common/number_format.h"
 #include "log/inbound_message.h"
+#include "log/line_time.h"
 #include "sim/engine_messages.h"
 
 namespace judgelog::sim {
@@ -46,27 +46,6 @@ std::string 带号(double v, int 小数) {
   std::string s = 定点文(v, 小数);
   if (显示为负(s)) return s;
   return "+" + (s.front() == '-' ? s.substr(1) : s);
-}
-
-std::string 本地时间文(int64_t 墙钟毫秒) {
-  const std::time_t 秒 = static_cast<std::time_t>(墙钟毫秒 / 1000);
-  std::tm t{};
-#ifdef _WIN32
-  localtime_s(&t, &秒);
-#else
-  localtime_r(&秒, &t);
-#endif
-  char 缓[48];
-  const size_t n = std::strftime(缓, sizeof 缓, "%Y-%m-%d %H:%M:%S", &t);
-  std::string s(缓, n);
-  char 毫[8];
-  const int ms = static_cast<int>(墙钟毫秒 % 1000);
-  毫[0] = '.';
-  毫[1] = static_cast<char>('0' + ms / 100);
-  毫[2] = static_cast<char>('0' + ms / 10 % 10);
-  毫[3] = static_cast<char>('0' + ms % 10);
-  s.append(毫, 4);
-  return s;
 }
 
 const std::vector<任务设定>& 实时会话::任务表() {
@@ -188,7 +167,7 @@ std::vector<报价记录> 实时会话::报价(int64_t 墙钟毫秒) const {
       if (毫秒时刻) {
         w.Int64(墙钟毫秒);
       } else {
-        const std::string s = 本地时间文(墙钟毫秒);
+        const std::string s = 行时间全文(墙钟毫秒);
         w.String(s.data(), static_cast<rapidjson::SizeType>(s.size()));
       }
       w.EndObject();

@@ -59,8 +59,6 @@ inline constexpr std::string_view 行情键前缀 = "Stravik:行情:";
 
 // Fixed-point text with the given digits (no exponent) and a sign.
 std::string 带号(double v, int 小数);
-// Local time "YYYY-MM-DD HH:MM:SS.mmm" of a Unix time in milliseconds.
-std::string 本地时间文(int64_t 墙钟毫秒);
 
 class 实时会话 {
  public:
