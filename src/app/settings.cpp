@@ -18,6 +18,10 @@ namespace {
 struct 开关键 {
   bool& (*字段)(设置&);
 };
+// A switch another thread reads while it runs (recording).
+struct 原子开关键 {
+  原子开关& (*字段)(设置&);
+};
 struct 选择键 {
   int64_t& (*字段)(设置&);
   std::span<const int64_t> 可选;
@@ -31,7 +35,7 @@ struct 框键 {
 
 struct 设置键 {
   std::string_view 名;
-  std::variant<开关键, 选择键, 文本键, 框键> 类;
+  std::variant<开关键, 原子开关键, 选择键, 文本键, 框键> 类;
 };
 
 // Every set of the six category bits: the alert choices take any of them.
@@ -52,6 +56,10 @@ const std::array 键表{设置键{"window", 框键{[](设置 & s) -> auto& {retu
 }
 }
 , 设置键{"line_times", 开关键{[](设置 & s) -> auto& {return s.选项.显示时间;
+}
+}
+}
+, 设置键{"record_to_disk", 原子开关键{[](设置 & s) -> auto& {return s.选项.记录到磁盘;
 }
 }
 }
@@ -112,6 +120,9 @@ bool 读值(设置& s, const 设置键& 键, std::string_view 文) {
         if constexpr (std::is_same_v<T, 开关键>) {
           if (文 != "0" && 文 != "1") return false;
           类.字段(s) = 文 == "1";
+        } else if constexpr (std::is_same_v<T, 原子开关键>) {
+          if (文 != "0" && 文 != "1") return false;
+          类.字段(s).store(文 == "1" ? 1 : 0);
         } else if constexpr (std::is_same_v<T, 选择键>) {
           int64_t v = 0;
           if (!读整数(文, v) || std::find(类.可选.begin(), 类.可选.end(), v) == 类.可选.end()) return false;
@@ -135,6 +146,8 @@ std::optional<std::string> 写值(设置& s, const 设置键& 键) {
         using T = std::decay_t<decltype(类)>;
         if constexpr (std::is_same_v<T, 开关键>) {
           return 类.字段(s) ? "1" : "0";
+        } else if constexpr (std::is_same_v<T, 原子开关键>) {
+          return 类.字段(s).load() != 0 ? "1" : "0";
         } else if constexpr (std::is_same_v<T, 选择键>) {
           return std::to_string(类.字段(s));
         } else if constexpr (std::is_same_v<T, 文本键>) {

@@ -24,6 +24,7 @@ using namespace std::string_literals;
   设置 s;
   s.选项.置顶 = true;
   s.选项.显示时间 = true;
+  s.选项.记录到磁盘.store(0);
   s.选项.提醒类别 = 1 | 32;
   s.选项.提醒引擎 = false;
   s.选项.静默限秒 = 0;
@@ -38,6 +39,7 @@ using namespace std::string_literals;
 void 期望相同(const 设置& 得, const 设置& 期望) {
   EXPECT_EQ(得.选项.置顶, 期望.选项.置顶);
   EXPECT_EQ(得.选项.显示时间, 期望.选项.显示时间);
+  EXPECT_EQ(得.选项.记录到磁盘.load(), 期望.选项.记录到磁盘.load());
   EXPECT_EQ(得.选项.提醒类别, 期望.选项.提醒类别);
   EXPECT_EQ(得.选项.提醒引擎, 期望.选项.提醒引擎);
   EXPECT_EQ(得.选项.静默限秒, 期望.选项.静默限秒);
