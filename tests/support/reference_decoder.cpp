@@ -11,6 +11,7 @@
 
 #include "common/text.h"
 #include "common/utf8_valid.h"
+#include "log/message_fields.h"
 #include "support/reference_json_prescan.h"
 
 namespace judgelog::test {
@@ -44,130 +45,8 @@ void 存文本(std::string& 出, const char* str, size_t n) {
   }
 }
 
-enum class 字段 : unsigned char {
-  无,  // a key the record does not know: its value is skipped
-  类型,
-  任务id,
-  标题,
-  片段,
-  已开,
-  上限,
-  品种,
-  平台,
-  账号,
-  缓存地址,
-  缓存密码,
-  开仓价差,
-  方向,
-  有开仓价差,
-  文,
-  色,
-};
-
-struct 键项 {
-  std::string_view 键;
-  字段 值;
-};
-
-constexpr 键项 消息键[] = {
-    {"类型", 字段::类型},         {"任务id", 字段::任务id},
-    {"标题", 字段::标题},         {"片段", 字段::片段},
-    {"已开", 字段::已开},         {"上限", 字段::上限},
-    {"品种", 字段::品种},         {"平台", 字段::平台},
-    {"账号", 字段::账号},         {"缓存地址", 字段::缓存地址},
-    {"缓存密码", 字段::缓存密码}, {"开仓价差", 字段::开仓价差},
-    {"方向", 字段::方向},         {"有开仓价差", 字段::有开仓价差},
-};
-constexpr 键项 片段键[] = {{"文", 字段::文}, {"色", 字段::色}};
-
-// Keys are a few bytes long: a byte loop beats a call into the C runtime's
-// memcmp, which string_view equality makes for every key of the same length
-// (a dozen per line, and slow under Wine).
-bool 同字节(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
-bool 同字母不计大小写(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (ASCII小写(a[i]) != ASCII小写(b[i])) return false;
-  }
-  return true;
-}
-
-// Exact match first, then without regard to letter case. The keys' only
-// letters are ASCII, and no other code point folds to them except the Kelvin
-// sign and long s, which fold to k and s: ASCII folding is exact here.
-template <size_t N>
-字段 查键(const 键项 (&表)[N], std::string_view 键) {
-  for (const auto& e : 表)
-    if (同字节(e.键, 键)) return e.值;
-  for (const auto& e : 表)
-    if (同字母不计大小写(e.键, 键)) return e.值;
-  return 字段::无;
-}
-
-bool 是文本字段(字段 f) {
-  switch (f) {
-    case 字段::类型:
-    case 字段::任务id:
-    case 字段::标题:
-    case 字段::上限:
-    case 字段::品种:
-    case 字段::平台:
-    case 字段::账号:
-    case 字段::缓存地址:
-    case 字段::缓存密码:
-    case 字段::方向:
-    case 字段::文:
-    case 字段::色:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A JSON number's text (grammar already checked by the reader) to a double,
-// correctly rounded. False when a double cannot hold it; a value too small
-// for the smallest double becomes 0 (with its sign), as it rounds there.
-bool 读数(std::string_view 文, double& 出) {
-  const auto r = std::from_chars(文.data(), 文.data() + 文.size(), 出);
-  if (r.ec == std::errc()) return r.ptr == 文.data() + 文.size();
-  if (r.ec != std::errc::result_out_of_range) return false;
-  // Out of range: too large or too small? The decimal exponent's sign tells.
-  size_t i = 文.starts_with('-') ? 1 : 0;
-  const bool 负 = i == 1;
-  long 量级 = 0;  // position of the first non-zero digit relative to the point
-  bool 见非零 = false;
-  for (; i < 文.size() && 文[i] >= '0' && 文[i] <= '9'; ++i) {
-    if (文[i] != '0') 见非零 = true;
-    if (见非零) ++量级;
-  }
-  if (i < 文.size() && 文[i] == '.') {
-    for (++i; i < 文.size() && 文[i] >= '0' && 文[i] <= '9'; ++i) {
-      if (见非零) continue;
-      if (文[i] != '0')
-        见非零 = true;
-      else
-        --量级;
-    }
-  }
-  long 指数 = 0;
-  if (i < 文.size() && (文[i] == 'e' || 文[i] == 'E')) {
-    ++i;
-    const bool 指负 = i < 文.size() && 文[i] == '-';
-    if (i < 文.size() && (文[i] == '-' || 文[i] == '+')) ++i;
-    for (; i < 文.size() && 文[i] >= '0' && 文[i] <= '9'; ++i) 指数 = std::min(指数 * 10 + (文[i] - '0'), 100000L);
-    if (指负) 指数 = -指数;
-  }
-  if (量级 + 指数 > 0) return false;  // beyond the largest double
-  出 = 负 ? -0.0 : 0.0;
-  return true;
-}
+// The old decoder knew no "时间": its value was skipped as any unknown key's.
+using 字段 = 消息字段;
 
 }  // namespace
 
@@ -215,35 +94,9 @@ struct 参照解码器::内部 {
   }
 
   std::string* 文本位(字段 f) {
-    auto& m = *消息;
-    switch (f) {
-      case 字段::类型:
-        return &m.LeiXing;
-      case 字段::任务id:
-        return &m.RenWuID;
-      case 字段::标题:
-        return &m.BiaoTi;
-      case 字段::上限:
-        return &m.ShangXian;
-      case 字段::品种:
-        return &m.PinZhong;
-      case 字段::平台:
-        return &m.PingTai;
-      case 字段::账号:
-        return &m.ZhangHao;
-      case 字段::缓存地址:
-        return &m.HuanCunURL;
-      case 字段::缓存密码:
-        return &m.HuanCunMi;
-      case 字段::方向:
-        return &m.FangXiang;
-      case 字段::文:
-        return 在弃片段 ? &弃片段.Wen : &m.PianDuan[已用片段 - 1].Wen;
-      case 字段::色:
-        return 在弃片段 ? &弃片段.Se : &m.PianDuan[已用片段 - 1].Se;
-      default:
-        return nullptr;
-    }
+    if (f == 字段::文) return 在弃片段 ? &弃片段.Wen : &消息->PianDuan[已用片段 - 1].Wen;
+    if (f == 字段::色) return 在弃片段 ? &弃片段.Se : &消息->PianDuan[已用片段 - 1].Se;
+    return 消息文本位(*消息, f);
   }
 
   void 新片段() {
@@ -300,7 +153,7 @@ struct 参照解码器::内部 {
         if (f == 字段::已开 || f == 字段::开仓价差) {
           double& x = f == 字段::已开 ? 消息->YiKai : 消息->KaiCangJiaCha;
           if (k == 种::空) return x = 0, true;
-          return k == 种::数 && 读数(std::string_view(s, n), x);
+          return k == 种::数 && 读JSON数(std::string_view(s, n), x);
         }
         if (f == 字段::有开仓价差) {
           if (k == 种::空) return 消息->YouKaiCang = false, true;
@@ -386,7 +239,8 @@ struct 参照解码器::内部 {
   bool Key(const char* s, rapidjson::SizeType n, bool) {
     if (跳过深度 > 0) return true;
     const std::string_view 键(s, n);
-    待值 = 在 == 处::消息 ? 查键(消息键, 键) : 查键(片段键, 键);
+    待值 = 在 == 处::消息 ? 查消息键(键) : 查片段键(键);
+    if (待值 == 字段::时间) 待值 = 字段::无;
     return true;
   }
   bool EndObject(rapidjson::SizeType) { return 出容器(); }
@@ -413,7 +267,7 @@ bool 参照解码器::解码(std::string_view 行) {
   bool 成 = 预读(行, 内.副本, 内.数位);
   if (成) {
     rapidjson::InsituStringStream 流(内.副本.data());
-    // Numbers as text: 读数 alone judges them, with correct rounding.
+    // Numbers as text: 读JSON数 alone judges them, with correct rounding.
     constexpr unsigned 方式 = rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
     成 = !内.读者.Parse<方式>(流, 内).IsError();
   }
