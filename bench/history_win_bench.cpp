@@ -2,12 +2,13 @@
 // session files, timed as the trader sees it, on the screen.
 //   history_win_bench <judgelog.exe> <session.jsonl>... [--rounds N] [--opens N]
 // Session files come from session_file_gen; give them as Windows paths
-// (Z:\tmp\...). For each file, in one run of one viewer:
+// (Z:\tmp\...). The bench first reads each file whole (its size, its lines,
+// a text to find), so the file is warm. Then, in one run of one viewer:
 // - open → first screen: Enter in the open dialog of "打开记录…" (Ctrl+O in
-//   the live window) until the first row of the new window shows text; and
-//   open → indexed: until the progress text ("已读 N %") has gone. Median of
-//   `opens` (default 3) opens, the window closed between them; the bench has
-//   read the whole file just before, so the file is warm.
+//   the live window) until the first row of the new window shows text; shown
+//   → first screen: the same from the moment the window is visible; open →
+//   indexed: until the progress text ("已读 N %") has gone. Median of `opens`
+//   (default 3) opens, the window closed between them.
 // - a key → repainted: PageDown at the top, PageDown and PageUp in the middle
 //   (reached by dragging the scroll box), PageUp at the end, the wheel in the
 //   middle, End from the top and Home from the end; `rounds` (default 25)
@@ -15,8 +16,9 @@
 // - filter change → repainted: a click on "ERR" then on "全部", and the task
 //   list moved from all tasks to the first and back; `rounds`/5 (at least 3)
 //   of each.
-// - find → selection: Enter in the find field from the top for the text of
-//   the file's last line, so the search crosses the whole file.
+// - find → selection: Enter in the find field, from the top, for the longest
+//   text of the file's last lines (its first match is printed: on the last
+//   line, the search crosses the whole file).
 // A figure is the time from the input until the first pixel of the first two
 // rows changes; the poll of that box is printed as its resolution.
 #include <windows.h>
