@@ -15,7 +15,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,17 +22,18 @@
 #include <vector>
 
 #include "app/pipe_server_win.h"
+#include "screen_box_win.h"
+#include "send_input_win.h"
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
+#include "trial_stats.h"
 
 namespace {
 
-using 钟 = std::chrono::steady_clock;
+using namespace judgelog::bench;
 
 constexpr DWORD 空闲毫秒 = 300;
 constexpr double 时限秒 = 3;
-
-double 毫秒自(钟::time_point 始) { return std::chrono::duration<double, std::milli>(钟::now() - 始).count(); }
 
 std::wstring 窗口标题(HWND w) {
   wchar_t 文[512]{};
@@ -41,134 +41,10 @@ std::wstring 窗口标题(HWND w) {
   return 文;
 }
 
-// A box of the screen read into memory, as the user sees it.
-class 屏幕框 {
- public:
-  屏幕框(RECT 框) : 框_(框) {
-    宽_ = 框.right - 框.left;
-    高_ = 框.bottom - 框.top;
-    屏_ = GetDC(nullptr);
-    存_ = CreateCompatibleDC(屏_);
-    BITMAPINFO 信息{};
-    信息.bmiHeader.biSize = sizeof(信息.bmiHeader);
-    信息.bmiHeader.biWidth = 宽_;
-    信息.bmiHeader.biHeight = -高_;
-    信息.bmiHeader.biPlanes = 1;
-    信息.bmiHeader.biBitCount = 32;
-    信息.bmiHeader.biCompression = BI_RGB;
-    图_ = CreateDIBSection(存_, &信息, DIB_RGB_COLORS, &位_, nullptr, 0);
-    旧_ = SelectObject(存_, 图_);
-  }
-  ~屏幕框() {
-    SelectObject(存_, 旧_);
-    DeleteObject(图_);
-    DeleteDC(存_);
-    ReleaseDC(nullptr, 屏_);
-  }
-  屏幕框(const 屏幕框&) = delete;
-  屏幕框& operator=(const 屏幕框&) = delete;
-
-  std::vector<uint32_t> 读() {
-    BitBlt(存_, 0, 0, 宽_, 高_, 屏_, 框_.left, 框_.top, SRCCOPY);
-    GdiFlush();
-    const auto* p = static_cast<const uint32_t*>(位_);
-    return {p, p + static_cast<size_t>(宽_) * 高_};
-  }
-  int 宽() const { return 宽_; }
-  int 高() const { return 高_; }
-  const RECT& 框() const { return 框_; }
-
- private:
-  RECT 框_;
-  int 宽_ = 0, 高_ = 0;
-  HDC 屏_ = nullptr;
-  HDC 存_ = nullptr;
-  HBITMAP 图_ = nullptr;
-  HGDIOBJ 旧_ = nullptr;
-  void* 位_ = nullptr;
-};
-
-RECT 客户区屏幕框(HWND 窗口) {
-  RECT 区{};
-  GetClientRect(窗口, &区);
-  POINT 左上{0, 0};
-  ClientToScreen(窗口, &左上);
-  return {左上.x, 左上.y, 左上.x + 区.right, 左上.y + 区.bottom};
-}
-
-// The screen box in which two reads of 全 differ; empty when none.
-RECT 变化框(const 屏幕框& 全, const std::vector<uint32_t>& 前, const std::vector<uint32_t>& 后) {
-  int 左 = 全.宽(), 上 = 全.高(), 右 = -1, 下 = -1;
-  for (int y = 0; y < 全.高(); ++y)
-    for (int x = 0; x < 全.宽(); ++x) {
-      const size_t i = static_cast<size_t>(y) * 全.宽() + x;
-      if (前[i] == 后[i]) continue;
-      左 = std::min(左, x);
-      右 = std::max(右, x);
-      上 = std::min(上, y);
-      下 = std::max(下, y);
-    }
-  if (右 < 0) return {};
-  return {全.框().left + 左, 全.框().top + 上, 全.框().left + 右 + 1, 全.框().top + 下 + 1};
-}
-
-// Milliseconds from 始 until the box differs from 前, or -1.
-double 等变化(屏幕框& 框, const std::vector<uint32_t>& 前, 钟::time_point 始) {
-  while (毫秒自(始) < 时限秒 * 1000)
-    if (框.读() != 前) return 毫秒自(始);
-  return -1;
-}
-
-void 键(WORD 虚键, bool 松开) {
-  INPUT 入{};
-  入.type = INPUT_KEYBOARD;
-  入.ki.wVk = 虚键;
-  入.ki.dwFlags = 松开 ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &入, sizeof 入);
-}
-
-void 打字(const wchar_t* 文) {
-  for (; *文; ++文)
-    for (bool 松开 : {false, true}) {
-      INPUT 入{};
-      入.type = INPUT_KEYBOARD;
-      入.ki.wScan = *文;
-      入.ki.dwFlags = KEYEVENTF_UNICODE | (松开 ? KEYEVENTF_KEYUP : 0);
-      SendInput(1, &入, sizeof 入);
-    }
-}
-
-struct 统计 {
-  std::vector<double> 毫秒;
-  int 失败 = 0;
-  void 记(double ms) {
-    if (ms < 0)
-      ++失败;
-    else
-      毫秒.push_back(ms);
-  }
-  void 印(const char* 名, double 分辨) {
-    std::sort(毫秒.begin(), 毫秒.end());
-    if (毫秒.empty()) {
-      std::printf("%-20s no result (%d timed out)\n", 名, 失败);
-      return;
-    }
-    std::printf("%-20s median %6.1f ms  min %6.1f  max %6.1f  (%zu trials, %d timed out, poll %.2f ms)\n", 名,
-                毫秒[毫秒.size() / 2], 毫秒.front(), 毫秒.back(), 毫秒.size(), 失败, 分辨);
-  }
-};
-
 std::string 行消息(const char* 文) {
   return std::string("{\"类型\":\"行\",\"任务id\":\"lat\",\"片段\":[{\"文\":\"") + 文 + "\",\"色\":\"#E6E6E6\"}]}\n";
 }
 const std::string 清空消息 = "{\"类型\":\"清空\",\"任务id\":\"lat\"}\n";
-
-// One poll of the box, in milliseconds: the figures' resolution.
-double 一读毫秒(屏幕框& 框) {
-  const auto 始 = 钟::now();
-  for (int i = 0; i < 20; ++i) 框.读();
-  return 毫秒自(始) / 20;
-}
 
 }  // namespace
 
