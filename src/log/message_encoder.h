@@ -28,4 +28,8 @@ struct 记录附注 {
 };
 std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注);
 
+// A text as these lines write it between a string's quotes (a quote or a
+// backslash escaped, and so on): what to look for in a file's raw bytes.
+std::string 串内文(std::string_view 文);
+
 }  // namespace judgelog
