@@ -335,11 +335,13 @@ size_t 会话索引::反找含串行(const 串查找器& 查, size_t 起行, siz
   if (起行 >= 止行) return SIZE_MAX;
   const std::shared_ptr<const 映射视图> 视 = 视图();
   if (视 == nullptr) return SIZE_MAX;
-  const uint64_t 首 = 元(起行).偏移;
+  // From the end of the last line asked for down to the start of the first.
+  const size_t 首 = 元(起行).偏移;
   size_t 止 = 元(止行 - 1).偏移 + 行字节(*视, 止行 - 1).size();
   for (;;) {
-    const size_t k = 查.反找(视->字节(), 止);
-    if (k == std::string_view::npos || k < 首) return SIZE_MAX;
+    const size_t 段内 = 查.反找(视->字节().substr(首, 止 - 首), 止 - 首);
+    if (段内 == std::string_view::npos) return SIZE_MAX;
+    const size_t k = 首 + 段内;
     const size_t 行 = 偏移所在行(k);
     const size_t 行尾 = 元(行).偏移 + 行字节(*视, 行).size();
     if (k + 查.长() <= 行尾) return 行;
