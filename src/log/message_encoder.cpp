@@ -82,4 +82,12 @@ void 编码消息到(std::string& 出, const 入站消息& m, const 记录附注
   出.append(缓冲.GetString(), 缓冲.GetSize());
 }
 
+std::string 串内文(std::string_view 文) {
+  rapidjson::StringBuffer 缓冲;
+  写器 w(缓冲);
+  w.String(文.data(), static_cast<rapidjson::SizeType>(文.size()));
+  const std::string_view 全(缓冲.GetString(), 缓冲.GetSize());
+  return std::string(全.substr(1, 全.size() - 2));
+}
+
 }  // namespace judgelog

@@ -30,4 +30,8 @@ std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注)
 // The same line appended to 出, without a buffer of its own per message.
 void 编码消息到(std::string& 出, const 入站消息& 消息, const 记录附注& 附注 = {});
 
+// A text as these lines write it between a string's quotes (a quote or a
+// backslash escaped, and so on): what to look for in a file's raw bytes.
+std::string 串内文(std::string_view 文);
+
 }  // namespace judgelog

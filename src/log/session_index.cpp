@@ -309,22 +309,45 @@ size_t 会话索引::偏移所在行(uint64_t 偏移) const {
   return 低;
 }
 
-size_t 会话索引::找含串行(std::string_view 词, size_t 起行) const {
-  const size_t 数 = 行数();
-  if (起行 >= 数) return SIZE_MAX;
+size_t 会话索引::找含串行(const 串查找器& 查, size_t 起行, size_t 止行) const {
+  止行 = std::min(止行, 行数());
+  if (起行 >= 止行) return SIZE_MAX;
   const std::shared_ptr<const 映射视图> 视 = 视图();
   if (视 == nullptr) return SIZE_MAX;
-  const std::string_view 全 = 视->字节().substr(0, 已读_.load());
+  // Up to the end of the last line asked for: what follows is not searched.
+  const size_t 末 = 止行 - 1;
+  const std::string_view 全 = 视->字节().substr(0, 元(末).偏移 + 行字节(*视, 末).size());
   size_t 位 = 元(起行).偏移;
   for (;;) {
-    const size_t k = 找串(全, 词, 位);
+    const size_t k = 查.找(全, 位);
     if (k == std::string_view::npos) return SIZE_MAX;
     const size_t 行 = 偏移所在行(k);
     // A match in a message that is no line (context, skipped) is passed over.
-    if (行 >= 起行 && 行 < 数 && k + 词.size() <= 元(行).偏移 + 行字节(*视, 行).size()) return 行;
+    if (k + 查.长() <= 元(行).偏移 + 行字节(*视, 行).size()) return 行;
     const size_t 尾 = 找字节(全.substr(k), '\n');
     if (尾 == std::string_view::npos) return SIZE_MAX;
     位 = k + 尾 + 1;
+  }
+}
+
+size_t 会话索引::反找含串行(const 串查找器& 查, size_t 起行, size_t 止行) const {
+  止行 = std::min(止行, 行数());
+  if (起行 >= 止行) return SIZE_MAX;
+  const std::shared_ptr<const 映射视图> 视 = 视图();
+  if (视 == nullptr) return SIZE_MAX;
+  // From the end of the last line asked for down to the start of the first.
+  const size_t 首 = 元(起行).偏移;
+  size_t 止 = 元(止行 - 1).偏移 + 行字节(*视, 止行 - 1).size();
+  for (;;) {
+    const size_t 段内 = 查.反找(视->字节().substr(首, 止 - 首), 止 - 首);
+    if (段内 == std::string_view::npos) return SIZE_MAX;
+    const size_t k = 首 + 段内;
+    const size_t 行 = 偏移所在行(k);
+    const size_t 行尾 = 元(行).偏移 + 行字节(*视, 行).size();
+    if (k + 查.长() <= 行尾) return 行;
+    // The match lies in a message that is no line: what is left before it
+    // ends with that line.
+    止 = 行尾;
   }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/mapped_file.h"
+#include "common/substring_find.h"
 #include "log/inbound_message.h"
 
 namespace judgelog {
@@ -86,9 +87,11 @@ class 会话索引 {
 
   // The lines (numbers, ascending) among [起, 止) that the filter shows.
   void 筛出(const 会话筛选& 筛, size_t 起, size_t 止, std::vector<uint32_t>& 出) const;
-  // The first line at or after 起行 whose bytes hold 词 (exact bytes), or
-  // SIZE_MAX. Searches the raw JSON: 词 is matched as the file writes it.
-  size_t 找含串行(std::string_view 词, size_t 起行) const;
+  // The first (找) or the last (反找) line among [起行, 止行) whose bytes hold
+  // a match, or SIZE_MAX. Searches the raw JSON, so a text is matched as the
+  // file writes it, and only the bytes of those lines are read.
+  size_t 找含串行(const 串查找器& 查, size_t 起行, size_t 止行) const;
+  size_t 反找含串行(const 串查找器& 查, size_t 起行, size_t 止行) const;
   // The line holding the byte at 偏移 (the last line starting at or before it).
   size_t 偏移所在行(uint64_t 偏移) const;
 

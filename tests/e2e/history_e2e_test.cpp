@@ -1,6 +1,7 @@
 // The history window on the real program: a session file in the recording
 // folder opened with Ctrl+O shows its lines with their times and task ids,
-// and find and F8 reach lines far from where the view stands.
+// and find and F8 reach lines far from where the view stands, in either case
+// and both ways.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,10 +23,12 @@ namespace {
 constexpr size_t 行数 = 200000;
 
 // Line i: task H1 or H2 by parity, the time 09:MM:SS.mmm of second i; line 5
-// is the only ERR line and line 7 the only one with the marker.
+// is the only ERR line, line 7 the only one with the marker, and lines 11,
+// 50011, 100011 and 150011 hold "Mark".
 std::string 文of(size_t i) {
   if (i == 5) return "风控拒绝 5";
   if (i == 7) return "远端标记 7";
+  if (i % 50000 == 11) return "远端 Mark " + std::to_string(i);
   return "判断 " + std::to_string(i);
 }
 std::string 时of(size_t i) {
@@ -115,6 +118,40 @@ TEST_F(历史窗口, CtrlO打开的记录带时间和任务_查找与F8绕回到
   等待(300);
   EXPECT_EQ(复制(), 显示of(5));
   EXPECT_EQ(查看->等待退出(0), -1) << "the viewer keeps running";
+}
+
+TEST_F(历史窗口, 查找不分大小写且Shift向上找并绕回) {
+  历史 = 打开();
+  ASSERT_NE(历史, nullptr) << "no history window";
+  SetForegroundWindow(历史);
+  等待(1500);  // indexing 200,000 lines
+  按键(VK_HOME);
+  左键单击(历史, POINT{100, 68});
+
+  // In the field: Enter twice goes down, Shift+Enter back up.
+  按键('F', true);
+  等待(200);
+  打字(L"MARK");
+  按键(VK_RETURN);
+  等待(300);
+  按键(VK_RETURN);
+  等待(300);
+  按键(VK_RETURN, false, true);
+  等待(300);
+  按键(VK_ESCAPE);
+  等待(200);
+  EXPECT_EQ(复制(), 显示of(11));
+
+  // In the log: Shift+F3 goes round the top to the last match, then up.
+  按键(VK_F3, false, true);
+  等待(300);
+  EXPECT_EQ(复制(), 显示of(150011));
+  按键(VK_F3, false, true);
+  等待(300);
+  EXPECT_EQ(复制(), 显示of(100011));
+  按键(VK_F3);
+  等待(300);
+  EXPECT_EQ(复制(), 显示of(150011));
 }
 
 }  // namespace

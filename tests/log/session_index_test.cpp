@@ -282,7 +282,8 @@ TEST(会话索引, 打不开的文件) {
   索引.索引到底();
   EXPECT_TRUE(索引.打不开());
   EXPECT_EQ(索引.行数(), 0u);
-  EXPECT_EQ(索引.找含串行("x", 0), SIZE_MAX);
+  EXPECT_EQ(索引.找含串行(串查找器("x"), 0, SIZE_MAX), SIZE_MAX);
+  EXPECT_EQ(索引.反找含串行(串查找器("x"), 0, SIZE_MAX), SIZE_MAX);
 }
 
 TEST(会话索引, 按任务和类别筛出) {
@@ -314,27 +315,56 @@ TEST(会话索引, 按任务和类别筛出) {
   }
 }
 
-TEST(会话索引, 找含串的行只落在日志行上) {
-  const std::string 文 = R"({"类型":"上下文","任务id":"a","标题":"对冲完成"})"
-                         "\n" +
-                         巨行(3) + "\n" +
-                         R"({"类型":"行","任务id":"a","片段":[{"文":"对冲完成","色":""}]})"
-                         "\n" +
-                         "坏行 对冲完成\n" + R"({"类型":"行","任务id":"a","片段":[{"文":"又 对冲完成","色":""}]})";
+std::string 单段行(std::string_view 文) {
+  入站消息 m;
+  m.LeiXing = "行";
+  m.RenWuID = "a";
+  m.PianDuan.push_back({std::string(文), ""});
+  return 编码消息(m);
+}
+
+TEST(会话索引, 找含串的行两个方向都只落在范围内的日志行上) {
+  入站消息 上下文;
+  上下文.LeiXing = "上下文";
+  上下文.RenWuID = "a";
+  上下文.BiaoTi = "对冲完成 gamma";
+  // Lines 0, 1 and 2; a context message and a bad line between them hold
+  // texts too, and the torn last line is no line.
+  const std::string 文 = 单段行("Alpha 对冲完成") + "\n" + 编码消息(上下文) + "\n" + 单段行("beta") + "\n坏行 gamma\n" +
+                         单段行("ALPHA gamma") + "\n" + 单段行("alpha gamma");
   会话索引 索引([&文] { return 内存视图(文); });
   索引.索引到底();
-  ASSERT_EQ(索引.行数(), 2u);  // the last line is torn: no line feed
+  ASSERT_EQ(索引.行数(), 3u);
+  constexpr auto 区分 = 字母比较::区分大小写;
+  constexpr auto 不分 = 字母比较::不分大小写;
+  constexpr size_t 无 = SIZE_MAX;
   struct 例 {
     const char* 名;
     std::string 词;
-    size_t 起;
-    size_t 期望;
+    字母比较 比;
+    bool 反;
+    size_t 起, 止, 期望;
   };
   const 例 例们[] = {
-      {"跳过上下文里的", "对冲完成", 0, 1}, {"从后一行起", "xxx", 1, SIZE_MAX}, {"无匹配", "没有的词", 0, SIZE_MAX},
-      {"断尾不算", "又 对冲", 0, SIZE_MAX}, {"行首", R"({"类型":"行")", 0, 0},
+      {"区分大小写且断尾不算", "alpha", 区分, false, 0, 3, 无},
+      {"不分大小写", "alpha", 不分, false, 0, 3, 0},
+      {"反找从末行起_断尾不算", "alpha", 不分, true, 0, 3, 2},
+      {"从后一行起", "alpha", 不分, false, 1, 3, 2},
+      {"反找止于止行前", "alpha", 不分, true, 0, 2, 0},
+      {"跳过上下文和坏行里的", "gamma", 不分, false, 0, 3, 2},
+      {"反找跳过坏行里的", "gamma", 不分, true, 0, 3, 2},
+      {"反找跳过上下文里的到头", "gamma", 不分, true, 0, 2, 无},
+      {"起行前的上下文不算", "对冲完成", 不分, false, 1, 3, 无},
+      {"反找起行前的上下文不算", "对冲完成", 不分, true, 1, 3, 无},
+      {"反找越过上下文到前一行", "对冲完成", 不分, true, 0, 3, 0},
+      {"空范围", "alpha", 不分, false, 2, 2, 无},
+      {"止行越界按行数", "beta", 区分, true, 0, 99, 1},
+      {"原样的JSON", R"({"类型":"行")", 区分, false, 0, 3, 0},
   };
-  for (const 例& e : 例们) EXPECT_EQ(索引.找含串行(e.词, e.起), e.期望) << e.名;
+  for (const 例& e : 例们) {
+    const 串查找器 查(e.词, e.比);
+    EXPECT_EQ(e.反 ? 索引.反找含串行(查, e.起, e.止) : 索引.找含串行(查, e.起, e.止), e.期望) << e.名;
+  }
 }
 
 }  // namespace

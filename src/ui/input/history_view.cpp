@@ -1,9 +1,12 @@
 #include "ui/input/history_view.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/text.h"
 #include "log/log_line.h"
+#include "log/message_encoder.h"
+#include "ui/input/scrolling.h"
 
 namespace judgelog {
 namespace {
@@ -40,6 +43,33 @@ uint64_t 刻度到顶(int32_t 刻度, uint64_t 最大顶) {
   if (刻度 >= 滚动条刻度上限) return 最大顶;
   const long double 比 = static_cast<long double>(刻度) / 滚动条刻度上限;
   return std::min<uint64_t>(static_cast<uint64_t>(比 * static_cast<long double>(最大顶)), 最大顶);
+}
+
+namespace {
+
+// Each move with the key and the scroll-bar command that ask for it.
+struct 移动码 {
+  uint32_t 键;
+  uint16_t 滚动条命令;
+  历史移动 动;
+};
+constexpr 移动码 移动表[] = {
+    {键_上, 滚_上行, 历史移动::上一行},   {键_下, 滚_下行, 历史移动::下一行}, {键_上页, 滚_上页, 历史移动::上一页},
+    {键_下页, 滚_下页, 历史移动::下一页}, {键_首, 滚_顶, 历史移动::到顶},     {键_尾, 滚_底, 历史移动::到底},
+};
+
+}  // namespace
+
+std::optional<历史移动> 按键移动(uint32_t 虚键) {
+  for (const 移动码& m : 移动表)
+    if (m.键 == 虚键) return m.动;
+  return std::nullopt;
+}
+
+std::optional<历史移动> 滚动条移动(uint16_t 命令) {
+  for (const 移动码& m : 移动表)
+    if (m.滚动条命令 == 命令) return m.动;
+  return std::nullopt;
 }
 
 历史视图::历史视图(const 会话索引& 索引) : 索引_(索引) {}
@@ -96,6 +126,25 @@ uint64_t 历史视图::最大顶(int64_t 可视) const {
 
 void 历史视图::设顶(int64_t 顶, int64_t 可视) {
   顶_ = std::min<uint64_t>(static_cast<uint64_t>(std::max<int64_t>(顶, 0)), 最大顶(可视));
+}
+
+void 历史视图::移动(历史移动 动, int64_t 可视) {
+  const int64_t 顶 = static_cast<int64_t>(顶_);
+  const int64_t 页 = std::max<int64_t>(可视, 1);
+  switch (动) {
+    case 历史移动::上一行:
+      return 设顶(顶 - 1, 可视);
+    case 历史移动::下一行:
+      return 设顶(顶 + 1, 可视);
+    case 历史移动::上一页:
+      return 设顶(顶 - 页, 可视);
+    case 历史移动::下一页:
+      return 设顶(顶 + 页, 可视);
+    case 历史移动::到顶:
+      return 设顶(0, 可视);
+    case 历史移动::到底:
+      return 设顶(INT64_MAX, 可视);
+  }
 }
 
 void 历史视图::显示到(uint64_t 位, int64_t 可视) {
@@ -183,41 +232,74 @@ std::optional<uint64_t> 历史视图::位置(size_t 行号) const {
   return static_cast<uint64_t>(it - 筛行_.begin());
 }
 
-bool 历史视图::文含(size_t 行号, std::string_view 词) {
+bool 历史视图::文含(size_t 行号, const 串查找器& 查) {
   const auto 视 = 索引_.视图();
   if (视 == nullptr || !解码器_.解码(索引_.行字节(*视, 行号))) return false;
   std::string 合;
   for (const 片段文域& d : 解码器_.片段文()) 合 += 解码器_.文字节(d);
-  return 合.find(词) != std::string::npos;
+  return 查.找(合) != std::string_view::npos;
 }
 
-std::optional<uint64_t> 历史视图::找(std::string_view 词, std::optional<uint64_t> 自) {
+历史起点 历史视图::起点() const { return 有选_ ? 历史起点{std::min(锚_, 端_), false} : 历史起点{顶_, true}; }
+
+namespace {
+
+// Rows [起, 止) of the list.
+struct 行段 {
+  uint64_t 起 = 0, 止 = 0;
+};
+
+// The rows in the order a search looks at them, each part in the search's
+// direction: the second part is the going round.
+std::array<行段, 2> 查找顺序(const 历史起点& 从, 查找方向 向, uint64_t 数) {
+  if (向 == 查找方向::下一个) {
+    const uint64_t 后 = std::min(数, 从.位 + (从.含本位 ? 0 : 1));
+    return {行段{后, 数}, 行段{0, 后}};
+  }
+  const uint64_t 前 = std::min(数, 从.位);
+  return {行段{0, 前}, 行段{前, 数}};
+}
+
+}  // namespace
+
+std::optional<uint64_t> 历史视图::找(std::string_view 词, 查找方向 向) {
   if (词.empty() || 筛行_.empty()) return std::nullopt;
-  const uint64_t 首 = 自 ? *自 + 1 : 0;
-  // The raw search finds candidates at file speed; a candidate counts when
-  // it is in the list and the term is in its text, not in its keys or id.
-  const auto 段找 = [&](size_t 起行, size_t 止行) -> std::optional<uint64_t> {
-    size_t 行号 = 起行;
-    while (行号 < 止行) {
-      行号 = 索引_.找含串行(词, 行号);
-      if (行号 == SIZE_MAX || 行号 >= 止行) return std::nullopt;
-      if (const auto p = 位置(行号); p && 文含(行号, 词)) return p;
-      ++行号;
+  // The raw search finds candidates at file speed in the text as the file
+  // writes it; a candidate counts when it is in the list and the text is in
+  // its pieces, not in its keys or id.
+  const 串查找器 原查(串内文(词), 字母比较::不分大小写);
+  const 串查找器 文查(词, 字母比较::不分大小写);
+  const auto 段找 = [&](行段 段) -> std::optional<uint64_t> {
+    if (段.起 >= 段.止) return std::nullopt;
+    size_t 起行 = 筛行_[段.起], 止行 = size_t{筛行_[段.止 - 1]} + 1;
+    while (起行 < 止行) {
+      const size_t 行号 =
+          向 == 查找方向::下一个 ? 索引_.找含串行(原查, 起行, 止行) : 索引_.反找含串行(原查, 起行, 止行);
+      if (行号 == SIZE_MAX) return std::nullopt;
+      if (const auto p = 位置(行号); p && 文含(行号, 文查)) return p;
+      if (向 == 查找方向::下一个) {
+        起行 = 行号 + 1;
+      } else {
+        止行 = 行号;
+      }
     }
     return std::nullopt;
   };
-  const size_t 界 = 首 < 筛行_.size() ? 筛行_[首] : 已看_;
-  if (const auto p = 段找(界, 已看_)) return p;
-  return 段找(0, 界);
+  for (const 行段& 段 : 查找顺序(起点(), 向, 筛行_.size()))
+    if (const auto p = 段找(段)) return p;
+  return std::nullopt;
 }
 
-std::optional<uint64_t> 历史视图::下个错误(std::optional<uint64_t> 自) const {
-  const uint64_t n = 筛行_.size();
-  if (n == 0) return std::nullopt;
-  const uint64_t 首 = 自 ? *自 + 1 : 0;
-  for (uint64_t k = 0; k < n; ++k) {
-    const uint64_t p = (首 + k) % n;
-    if (索引_.元(筛行_[p]).类 & 类_ERR) return p;
+std::optional<uint64_t> 历史视图::找错误(查找方向 向) const {
+  const auto 是错 = [&](uint64_t p) { return (索引_.元(筛行_[p]).类 & 类_ERR) != 0; };
+  for (const 行段& 段 : 查找顺序(起点(), 向, 筛行_.size())) {
+    if (向 == 查找方向::下一个) {
+      for (uint64_t p = 段.起; p < 段.止; ++p)
+        if (是错(p)) return p;
+    } else {
+      for (uint64_t p = 段.止; p-- > 段.起;)
+        if (是错(p)) return p;
+    }
   }
   return std::nullopt;
 }

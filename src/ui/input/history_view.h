@@ -10,7 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/substring_find.h"
 #include "log/inbound_message.h"
+#include "log/log_search.h"
 #include "log/session_index.h"
 #include "ui/input/clipboard_text.h"
 
@@ -45,6 +47,20 @@ inline constexpr int32_t 滚动条刻度上限 = 1 << 30;
 int32_t 顶到刻度(uint64_t 顶, uint64_t 最大顶);
 uint64_t 刻度到顶(int32_t 刻度, uint64_t 最大顶);
 
+// The moves of the view that a key and a scroll-bar command both ask for.
+enum class 历史移动 { 上一行, 下一行, 上一页, 下一页, 到顶, 到底 };
+// The move of a key (Up, Down, Page Up, Page Down, Home, End) or of a
+// scroll-bar command (line, page, top, bottom); none for any other.
+std::optional<历史移动> 按键移动(uint32_t 虚键);
+std::optional<历史移动> 滚动条移动(uint16_t 命令);
+
+// Where find and F8 start, as in the live log: after the first selected row,
+// or, without a selection, at the top row, which then counts itself.
+struct 历史起点 {
+  uint64_t 位 = 0;
+  bool 含本位 = false;
+};
+
 class 历史视图 {
  public:
   explicit 历史视图(const 会话索引& 索引);
@@ -65,6 +81,7 @@ class 历史视图 {
   uint64_t 最大顶(int64_t 可视) const;
   void 设顶(int64_t 顶, int64_t 可视);
   void 滚(int64_t 行数, int64_t 可视) { 设顶(static_cast<int64_t>(顶_) + 行数, 可视); }
+  void 移动(历史移动 动, int64_t 可视);
   bool 在底(int64_t 可视) const { return 顶_ >= 最大顶(可视); }
   // Moves the view the least so that the row is shown.
   void 显示到(uint64_t 位, int64_t 可视);
@@ -86,14 +103,16 @@ class 历史视图 {
   // that opens again here or replays.
   std::string 选中原文() const;
 
-  // The first row after 自 (from the top when 自 is none) whose text holds 词
-  // (UTF-8, exact), going round to the top at the end; none when no row has it.
-  std::optional<uint64_t> 找(std::string_view 词, std::optional<uint64_t> 自);
-  // The first ERR row after 自, going round likewise.
-  std::optional<uint64_t> 下个错误(std::optional<uint64_t> 自) const;
+  历史起点 起点() const;
+  // The next row after the starting point whose text holds 词 (UTF-8), or
+  // the previous one before it, going round at the end (the top); none when
+  // no row has it. ASCII letters match in either case, as in the live log.
+  std::optional<uint64_t> 找(std::string_view 词, 查找方向 向);
+  // The next or the previous ERR row, likewise.
+  std::optional<uint64_t> 找错误(查找方向 向) const;
 
  private:
-  bool 文含(size_t 行号, std::string_view 词);
+  bool 文含(size_t 行号, const 串查找器& 查);
   void 计入(size_t 起, size_t 止);
   std::optional<uint64_t> 位置(size_t 行号) const;
 

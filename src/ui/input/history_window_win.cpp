@@ -208,29 +208,31 @@ void 跳到(历史窗口态& 态, std::optional<uint64_t> 位) {
   已动(态);
 }
 
-std::optional<uint64_t> 当前位(const 历史窗口态& 态) {
-  // After a find or F8 the selection is the row found; the next one follows it.
-  if (!态.视图->有选区()) return std::nullopt;
-  for (uint64_t p = 态.视图->顶();; ++p) {
-    if (p >= 态.视图->显示数()) return std::nullopt;
-    if (态.视图->选中(p)) return p;
-    if (p > 态.视图->顶() + static_cast<uint64_t>(态.可视())) return 态.视图->顶();
-  }
+void 摆查找框(历史窗口态& 态) {
+  const 矩形 r = 排(态).查找框;
+  MoveWindow(态.查找框, r.左, r.上, r.右 - r.左, r.下 - r.上, TRUE);
 }
 
-void 查找(历史窗口态& 态) {
+void 显示查找框(历史窗口态& 态) {
+  摆查找框(态);
+  ShowWindow(态.查找框, SW_SHOW);
+  SetFocus(态.查找框);
+  SendMessageW(态.查找框, EM_SETSEL, 0, -1);
+}
+
+// Enter and F3 go to the next row holding the field's text, with Shift the
+// previous one; an empty field opens instead, as in the live log.
+void 查找(历史窗口态& 态, 查找方向 向) {
   const int n = GetWindowTextLengthW(态.查找框);
   std::wstring 文(static_cast<size_t>(n) + 1, L'\0');
   GetWindowTextW(态.查找框, 文.data(), n + 1);
   文.resize(static_cast<size_t>(n));
   const std::string 词 = 转窄(std::u16string_view(reinterpret_cast<const char16_t*>(文.data()), 文.size()));
-  if (词.empty()) return;
-  跳到(态, 态.视图->找(词, 当前位(态)));
-}
-
-void 摆查找框(历史窗口态& 态) {
-  const 矩形 r = 排(态).查找框;
-  MoveWindow(态.查找框, r.左, r.上, r.右 - r.左, r.下 - r.上, TRUE);
+  if (词.empty()) {
+    显示查找框(态);
+    return;
+  }
+  跳到(态, 态.视图->找(词, 向));
 }
 
 void 保存选段(历史窗口态& 态) {
@@ -249,37 +251,24 @@ void 保存选段(历史窗口态& 态) {
 bool 按Ctrl() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
 bool 按Shift() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
+查找方向 方向(bool 反向) { return 反向 ? 查找方向::上一个 : 查找方向::下一个; }
+
 void 按键(历史窗口态& 态, WPARAM 键) {
   历史视图& 视 = *态.视图;
-  const int64_t R = 态.可视();
-  const int64_t 顶 = static_cast<int64_t>(视.顶());
+  if (const auto 动 = 按键移动(static_cast<uint32_t>(键))) {
+    视.移动(*动, 态.可视());
+    已动(态);
+    return;
+  }
   switch (键) {
-    case VK_UP:
-      视.设顶(顶 - 1, R);
-      break;
-    case VK_DOWN:
-      视.设顶(顶 + 1, R);
-      break;
-    case VK_PRIOR:
-      视.设顶(顶 - R, R);
-      break;
-    case VK_NEXT:
-      视.设顶(顶 + R, R);
-      break;
-    case VK_HOME:
-      视.设顶(0, R);
-      break;
-    case VK_END:
-      视.设顶(INT64_MAX, R);
-      break;
     case VK_ESCAPE:
       视.取消选();
       break;
     case VK_F3:
-      查找(态);
+      查找(态, 方向(按Shift()));
       return;
     case VK_F8:
-      跳到(态, 视.下个错误(当前位(态)));
+      跳到(态, 视.找错误(方向(按Shift())));
       return;
     case 'A':
       if (!按Ctrl()) return;
@@ -292,11 +281,7 @@ void 按键(历史窗口态& 态, WPARAM 键) {
       if (按Ctrl()) 保存选段(态);
       return;
     case 'F':
-      if (!按Ctrl()) return;
-      摆查找框(态);
-      ShowWindow(态.查找框, SW_SHOW);
-      SetFocus(态.查找框);
-      SendMessageW(态.查找框, EM_SETSEL, 0, -1);
+      if (按Ctrl()) 显示查找框(态);
       return;
     default:
       return;
@@ -307,7 +292,9 @@ void 按键(历史窗口态& 态, WPARAM 键) {
 LRESULT CALLBACK 查找框过程(HWND 框, UINT 消息, WPARAM w, LPARAM l) {
   const auto 原 = reinterpret_cast<WNDPROC>(GetPropW(框, 原过程属性));
   if (消息 == WM_KEYDOWN && (w == VK_RETURN || w == VK_F3 || w == VK_ESCAPE || w == VK_F8)) {
-    PostMessageW(GetParent(框), 查找框键消息, w, 0);
+    // The Shift state goes along: by the time the window takes the posted key
+    // it may be up.
+    PostMessageW(GetParent(框), 查找框键消息, w, 按Shift() ? 1 : 0);
     return 0;
   }
   if (消息 == WM_CHAR && (w == L'\r' || w == 0x1B)) return 0;  // no beep
@@ -350,37 +337,16 @@ uint64_t 点中位(历史窗口态& 态, int32_t y) {
 void 处理滚动条(历史窗口态& 态, WORD 码) {
   const int64_t R = 态.可视();
   历史视图& 视 = *态.视图;
-  const int64_t 顶 = static_cast<int64_t>(视.顶());
-  switch (码) {
-    case SB_LINEUP:
-      视.设顶(顶 - 1, R);
-      break;
-    case SB_LINEDOWN:
-      视.设顶(顶 + 1, R);
-      break;
-    case SB_PAGEUP:
-      视.设顶(顶 - R, R);
-      break;
-    case SB_PAGEDOWN:
-      视.设顶(顶 + R, R);
-      break;
-    case SB_TOP:
-      视.设顶(0, R);
-      break;
-    case SB_BOTTOM:
-      视.设顶(INT64_MAX, R);
-      break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION: {
-      SCROLLINFO si{};
-      si.cbSize = sizeof si;
-      si.fMask = SIF_TRACKPOS;
-      GetScrollInfo(态.窗口, SB_VERT, &si);
-      视.设顶(static_cast<int64_t>(刻度到顶(si.nTrackPos, 视.最大顶(R))), R);
-      break;
-    }
-    default:
-      return;
+  if (const auto 动 = 滚动条移动(码)) {
+    视.移动(*动, R);
+  } else if (码 == SB_THUMBTRACK || 码 == SB_THUMBPOSITION) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_TRACKPOS;
+    GetScrollInfo(态.窗口, SB_VERT, &si);
+    视.设顶(static_cast<int64_t>(刻度到顶(si.nTrackPos, 视.最大顶(R))), R);
+  } else {
+    return;
   }
   已动(态);
 }
@@ -440,9 +406,9 @@ LRESULT CALLBACK 历史窗口过程(HWND 窗口, UINT 消息, WPARAM w, LPARAM l
         ShowWindow(态->查找框, SW_HIDE);
         SetFocus(窗口);
       } else if (w == VK_F8) {
-        按键(*态, w);
+        跳到(*态, 态->视图->找错误(方向(l != 0)));
       } else {
-        查找(*态);
+        查找(*态, 方向(l != 0));
       }
       return 0;
     case WM_COMMAND:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "log/line_time.h"
 #include "log/log_line.h"
 #include "log/message_encoder.h"
+#include "ui/input/scrolling.h"
 
 namespace judgelog {
 namespace {
@@ -101,25 +103,133 @@ TEST(历史视图, 视位夹在列表内) {
   EXPECT_EQ(s.视图.顶(), 3u);
 }
 
-TEST(历史视图, 查找跳过键名和不在筛选里的行并绕回) {
-  样本 s(混合(30));
-  EXPECT_EQ(s.视图.找("风控", std::nullopt), 3u);
-  EXPECT_EQ(s.视图.找("风控", 3), 10u);
-  EXPECT_EQ(s.视图.找("风控", 24), 3u);                        // round to the top
-  EXPECT_EQ(s.视图.找("任务id", std::nullopt), std::nullopt);  // a key, not text
-  EXPECT_EQ(s.视图.找("不存在", std::nullopt), std::nullopt);
-  s.视图.设筛选({1, 0});  // task B: odd lines; 3 → 1, 17 → 8
-  EXPECT_EQ(s.视图.找("风控", std::nullopt), 1u);
-  EXPECT_EQ(s.视图.找("风控", 1), 8u);
+// Where a search starts: a selected row, or without a selection the top row.
+struct 起于 {
+  int64_t 选 = -1;  // the selected row, or -1 for none
+  int64_t 顶 = 0;   // the top row (one row visible, so any row can be on top)
+};
+
+void 置起点(历史视图& 视图, 起于 从) {
+  视图.取消选();
+  视图.设顶(从.顶, 1);
+  if (从.选 >= 0) 视图.选(static_cast<uint64_t>(从.选), static_cast<uint64_t>(从.选));
 }
 
-TEST(历史视图, 下个错误行绕回且无错误时为空) {
-  样本 s(混合(12));
-  EXPECT_EQ(s.视图.下个错误(std::nullopt), 3u);
-  EXPECT_EQ(s.视图.下个错误(3), 10u);
-  EXPECT_EQ(s.视图.下个错误(10), 3u);
-  s.视图.设筛选({-1, 类_开仓});
-  EXPECT_EQ(s.视图.下个错误(std::nullopt), std::nullopt);
+constexpr auto 下 = 查找方向::下一个;
+constexpr auto 上 = 查找方向::上一个;
+constexpr std::optional<uint64_t> 无{};
+
+TEST(历史视图, 查找不分ASCII大小写_两个方向绕回) {
+  样本 s({{"A", "心跳 MT5 ok", 类_开仓},
+          {"A", "币安 WebSocket 无响应", 类_ERR},
+          {"A", "判断 2", 类_开仓},
+          {"A", "MT5 websocket 恢复", 类_开仓},
+          {"A", "Été \"引号\" C:\\路径", 类_开仓},
+          {"A", "判断 5", 类_开仓},
+          {"A", "WEBSOCKET 断开", 类_ERR},
+          {"A", "判断 7", 类_开仓}});
+  struct 例 {
+    const char* 名;
+    std::string 词;
+    起于 从;
+    查找方向 向;
+    std::optional<uint64_t> 期望;
+  };
+  const 例 例们[] = {
+      {"大小写混排向下", "websocket", {1, 0}, 下, 3},
+      {"向下到底后绕回顶", "websocket", {6, 0}, 下, 1},
+      {"向上", "WebSocket", {6, 0}, 上, 3},
+      {"向上到顶后绕回底", "websocket", {1, 0}, 上, 6},
+      {"只有所选一行时回到它", "OK", {0, 0}, 下, 0},
+      {"只有所选一行时向上也回到它", "OK", {0, 5}, 上, 0},
+      {"无选区从顶行起且含顶行", "WEBSOCKET", {-1, 3}, 下, 3},
+      {"无选区向上从顶行之前", "websocket", {-1, 3}, 上, 1},
+      {"非ASCII字符不折", "été", {-1, 0}, 下, 无},
+      {"非ASCII原样能找到", "ÉTé", {-1, 0}, 下, 4},
+      {"引号和反斜杠照文本找", "\"引号\" c:\\", {-1, 0}, 上, 4},
+      {"无匹配向下", "zzz", {2, 0}, 下, 无},
+      {"无匹配向上", "zzz", {2, 0}, 上, 无},
+      {"键名不是文本", "任务ID", {-1, 0}, 下, 无},
+  };
+  for (const 例& e : 例们) {
+    置起点(s.视图, e.从);
+    EXPECT_EQ(s.视图.找(e.词, e.向), e.期望) << e.名;
+  }
+}
+
+TEST(历史视图, 查找只落在筛选里的行) {
+  样本 s(混合(30));  // 风控 on lines 3, 10, 17, 24
+  struct 例 {
+    const char* 名;
+    int32_t 任务;
+    起于 从;
+    查找方向 向;
+    std::optional<uint64_t> 期望;
+  };
+  const 例 例们[] = {
+      {"全部从顶", -1, {-1, 0}, 下, 3},    {"全部从所选", -1, {3, 0}, 下, 10},
+      {"全部绕回顶", -1, {24, 0}, 下, 3},  {"全部向上绕回底", -1, {3, 0}, 上, 24},
+      {"任务B从顶", 1, {-1, 0}, 下, 1},    {"任务B向下", 1, {1, 0}, 下, 8},  // odd lines: 3 and 17
+      {"任务B向上绕回", 1, {1, 0}, 上, 8}, {"任务B向上", 1, {8, 0}, 上, 1},
+  };
+  for (const 例& e : 例们) {
+    s.视图.设筛选({e.任务, 0});
+    置起点(s.视图, e.从);
+    EXPECT_EQ(s.视图.找("风控", e.向), e.期望) << e.名;
+  }
+}
+
+TEST(历史视图, 错误行两个方向绕回且无错误时为空) {
+  样本 s(混合(12));  // ERR on lines 3 and 10
+  struct 例 {
+    const char* 名;
+    uint8_t 类位;
+    起于 从;
+    查找方向 向;
+    std::optional<uint64_t> 期望;
+  };
+  const 例 例们[] = {
+      {"从顶", 0, {-1, 0}, 下, 3},
+      {"下一个", 0, {3, 0}, 下, 10},
+      {"绕回顶", 0, {10, 0}, 下, 3},
+      {"上一个", 0, {10, 0}, 上, 3},
+      {"绕回底", 0, {3, 0}, 上, 10},
+      {"从顶行前向上", 0, {-1, 10}, 上, 3},
+      {"筛掉了全部错误", 类_开仓, {-1, 0}, 下, 无},
+      {"筛掉了全部错误向上", 类_开仓, {-1, 0}, 上, 无},
+  };
+  for (const 例& e : 例们) {
+    s.视图.设筛选({-1, e.类位});
+    置起点(s.视图, e.从);
+    EXPECT_EQ(s.视图.找错误(e.向), e.期望) << e.名;
+  }
+}
+
+TEST(历史视图, 键和滚动条命令移动视图一样) {
+  样本 s(混合(20));
+  struct 例 {
+    const char* 名;
+    uint32_t 键;
+    uint16_t 滚动条命令;
+    uint64_t 顶;  // from 10, five rows shown, 15 the last top
+  };
+  const 例 例们[] = {
+      {"上一行", 键_上, 滚_上行, 9},    {"下一行", 键_下, 滚_下行, 11}, {"上一页", 键_上页, 滚_上页, 5},
+      {"下一页", 键_下页, 滚_下页, 15}, {"到顶", 键_首, 滚_顶, 0},      {"到底", 键_尾, 滚_底, 15},
+  };
+  for (const 例& e : 例们) {
+    const auto 动 = 按键移动(e.键);
+    ASSERT_TRUE(动.has_value()) << e.名;
+    EXPECT_EQ(滚动条移动(e.滚动条命令), 动) << e.名;
+    s.视图.设顶(10, 5);
+    s.视图.移动(*动, 5);
+    EXPECT_EQ(s.视图.顶(), e.顶) << e.名;
+  }
+  EXPECT_EQ(按键移动(0x72), std::nullopt);  // F3
+  EXPECT_EQ(滚动条移动(滚_拇指拖动), std::nullopt);
+  s.视图.设顶(14, 5);
+  s.视图.移动(历史移动::下一页, 5);
+  EXPECT_EQ(s.视图.顶(), 15u) << "a page down stops at the last top";
 }
 
 TEST(历史视图, 选中稿与原文) {
