@@ -111,6 +111,13 @@ judgelog_small_disk_dir="$JUDGELOG_ROOT/build/small-disk"
 judgelog_small_disk_link="$WINEPREFIX/dosdevices/r:"
 judgelog_small_disk_mounted=0
 
+# True when something is mounted on the folder: it lies on another device
+# than its parent (which needs no /proc, unlike mountpoint, so it works in a
+# bare chroot too).
+judgelog_is_mounted() {  # folder
+  [ -d "$1" ] && [ "$(stat -c %d "$1")" != "$(stat -c %d "$1/..")" ]
+}
+
 judgelog_mount_small_disk() {  # size, as mount takes it (64k, 1m)
   local size=${1:-64k}
   unset JUDGELOG_TEST_FULL_DISK
@@ -120,7 +127,7 @@ judgelog_mount_small_disk() {  # size, as mount takes it (64k, 1m)
   fi
   mkdir -p "$judgelog_small_disk_dir" "$WINEPREFIX/dosdevices" || return 0
   # A mount left by a run that was killed is taken over, emptied by the test.
-  if ! mountpoint -q "$judgelog_small_disk_dir" &&
+  if ! judgelog_is_mounted "$judgelog_small_disk_dir" &&
     ! mount -t tmpfs -o "size=$size,mode=0777" judgelog-small-disk "$judgelog_small_disk_dir"; then
     echo "tmpfs could not be mounted: the full-disk test skips" >&2
     return 0
@@ -139,7 +146,7 @@ judgelog_unmount_small_disk() {
     umount "$judgelog_small_disk_dir" 2>/dev/null && break
     sleep 0.5
   done
-  mountpoint -q "$judgelog_small_disk_dir" && umount -l "$judgelog_small_disk_dir" 2>/dev/null
+  judgelog_is_mounted "$judgelog_small_disk_dir" && umount -l "$judgelog_small_disk_dir" 2>/dev/null
   judgelog_small_disk_mounted=0
   unset JUDGELOG_TEST_FULL_DISK
 }
