@@ -378,7 +378,6 @@ TEST_F(当日记录, CtrlO打开当日记录_行时间任务与类别同实时�
   if (日期文(取本地时刻(结束)) != 今日) GTEST_SKIP() << "the day changed while the lines were sent";
 
   // The record reaches the disk within a second or so.
-  const std::wstring 末文 = 发出.back().文;
   ASSERT_TRUE(等到(
       [&] {
         std::ifstream in(文件, std::ios::binary);
@@ -416,7 +415,7 @@ TEST_F(当日记录, CtrlO打开当日记录_行时间任务与类别同实时�
   }
 
   // Each task as the live view showed it: its ring is the tail of what the
-  // record holds, with the same times; so is each category filter's list.
+  // record holds, with the same times.
   for (const auto& [任务, 见] : 实时) {
     const std::vector<std::wstring>& 全 = 任务行[任务];
     ASSERT_EQ(见.全部.size(), std::min<size_t>(全.size(), 1000)) << 任务;
