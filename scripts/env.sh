@@ -87,7 +87,8 @@ judgelog_start_wineserver() {
   wine cmd.exe /c exit </dev/null >>"$JUDGELOG_LOGDIR/wineserver.log" 2>&1
 }
 
-# Ends everything this script started; safe to call twice.
+# Ends everything this script started and unmounts what it mounted; safe to
+# call twice.
 judgelog_stop_all() {
   wineserver -k >/dev/null 2>&1 || true
   local p
@@ -98,6 +99,56 @@ judgelog_stop_all() {
     wait "$p" >/dev/null 2>&1 || true
   done
   judgelog_started_pids=()
+  judgelog_unmount_small_disk
+}
+
+# A small RAM disk for the test that fills the disk under the day's record:
+# a tmpfs of the given size mounted in the build tree and mapped as Wine's
+# drive R:. When it is ready, JUDGELOG_TEST_FULL_DISK names the drive; without
+# root, or when the mount fails, the variable stays unset and that test skips.
+# Call it after judgelog_prepare_prefix; judgelog_stop_all unmounts it.
+judgelog_small_disk_dir="$JUDGELOG_ROOT/build/small-disk"
+judgelog_small_disk_link="$WINEPREFIX/dosdevices/r:"
+judgelog_small_disk_mounted=0
+
+# True when something is mounted on the folder: it lies on another device
+# than its parent (which needs no /proc, unlike mountpoint, so it works in a
+# bare chroot too).
+judgelog_is_mounted() {  # folder
+  [ -d "$1" ] && [ "$(stat -c %d "$1")" != "$(stat -c %d "$1/..")" ]
+}
+
+judgelog_mount_small_disk() {  # size, as mount takes it (64k, 1m)
+  local size=${1:-64k}
+  unset JUDGELOG_TEST_FULL_DISK
+  if [ "$(id -u)" != 0 ]; then
+    echo "not root: no small disk to fill, the full-disk test skips" >&2
+    return 0
+  fi
+  mkdir -p "$judgelog_small_disk_dir" "$WINEPREFIX/dosdevices" || return 0
+  # A mount left by a run that was killed is taken over, emptied by the test.
+  if ! judgelog_is_mounted "$judgelog_small_disk_dir" &&
+    ! mount -t tmpfs -o "size=$size,mode=0777" judgelog-small-disk "$judgelog_small_disk_dir"; then
+    echo "tmpfs could not be mounted: the full-disk test skips" >&2
+    return 0
+  fi
+  judgelog_small_disk_mounted=1
+  ln -sfn "$judgelog_small_disk_dir" "$judgelog_small_disk_link" || return 0
+  export JUDGELOG_TEST_FULL_DISK=R:
+}
+
+judgelog_unmount_small_disk() {
+  ((judgelog_small_disk_mounted)) || return 0
+  rm -f "$judgelog_small_disk_link"
+  # Wine processes that held files there may take a moment to go.
+  local i
+  for i in 1 2 3 4 5; do
+    umount "$judgelog_small_disk_dir" 2>/dev/null && break
+    sleep 0.5
+  done
+  judgelog_is_mounted "$judgelog_small_disk_dir" && umount -l "$judgelog_small_disk_dir" 2>/dev/null
+  judgelog_small_disk_mounted=0
+  unset JUDGELOG_TEST_FULL_DISK
 }
 
 # Two redis-servers on free loopback ports for tests that cannot start their

@@ -82,6 +82,7 @@ step bench-build build_only bench
 judgelog_start_display || exit 1
 judgelog_prepare_prefix
 judgelog_start_wineserver
+judgelog_mount_small_disk 64k
 step windows build_and_test windows
 step windows-package scripts/check_release_zip.sh
 

@@ -18,7 +18,9 @@ class 消息解码器;
 struct 暂停状态;
 
 // 类型 "行": a new log line (or, while paused, one more ignored line).
-void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器);
+// 读时刻毫秒 is when the message was read (Unix ms), the line's time unless
+// it carries its own: the day's record gets the same moment.
+void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器, int64_t 读时刻毫秒);
 
 // The line path in two steps, so that the pipe thread can make ready every
 // line of a read outside the log lock and store them under one hold.
@@ -32,7 +34,7 @@ struct 备好行 {
 };
 // Makes the line of the message the decoder holds ready without the lock.
 // False when it is not to be stored (paused: counted as ignored instead).
-bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出);
+bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出, int64_t 读时刻毫秒);
 // Stores the lines in order under one hold of the log lock, the view moving
 // after each exactly as after a single line, then asks for one repaint if
 // any line was stored. A dropped line (another task's) stays in its entry;

@@ -76,7 +76,7 @@ bool 计忽略行(暂停状态& 暂停, int64_t 现在) {
   return 暂停.忽略重绘时刻.compare_exchange_strong(上次, 现在);
 }
 
-bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出) {
+bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出, int64_t 读时刻毫秒) {
   if (应用.暂停.暂停.load() == 1) {
     if (计忽略行(应用.暂停, 现在纳秒())) 应用.重绘.请求重绘();
     return false;
@@ -139,7 +139,7 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
   } else {
     出.行 = std::make_shared<日志行>(草.构.造量好的行(应用.测量器));
   }
-  出.行->时间 = 行时刻(消息, 现在毫秒());
+  出.行->时间 = 行时刻(消息, 读时刻毫秒);
   出.任务id = 消息.RenWuID;
   // The text's part of the category now, so the log lock is held only for
   // the inheriting and the push.
@@ -181,9 +181,9 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
   if (存了 > 0) 应用.重绘.请求重绘();
 }
 
-void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器) {
+void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器, int64_t 读时刻毫秒) {
   备好行 备;
-  if (备行(应用, 解码器, 备)) 存行(应用, std::span<备好行>(&备, 1));
+  if (备行(应用, 解码器, 备, 读时刻毫秒)) 存行(应用, std::span<备好行>(&备, 1));
 }
 
 }  // namespace judgelog

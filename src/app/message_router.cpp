@@ -21,9 +21,13 @@ void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
   }
 }
 
-// Hands a decoded message's bytes to the day's record; the pipe thread only copies them.
-void 记录(应用上下文& 应用, std::string_view 行) {
-  if (应用.记录 != nullptr) 应用.记录->收(行, 墙钟毫秒());
+// Hands a decoded message's bytes to the day's record; the pipe thread only
+// copies them. The moment it was read is the one its line shows: read once,
+// so the record and the live view never differ by a clock tick.
+int64_t 记录(应用上下文& 应用, std::string_view 行) {
+  const int64_t 读时刻 = 墙钟毫秒();
+  if (应用.记录 != nullptr) 应用.记录->收(行, 读时刻);
+  return 读时刻;
 }
 
 }  // namespace
@@ -33,9 +37,9 @@ void 处理消息(应用上下文& 应用, std::string_view 行) {
   // not allocate per line.
   thread_local 消息解码器 解码器;
   if (!解码器.解码(行)) return;  // undecodable: dropped without trace
-  记录(应用, 行);
+  const int64_t 读时刻 = 记录(应用, 行);
   if (解码器.记录().LeiXing == "行") {
-    处理行消息(应用, 解码器);
+    处理行消息(应用, 解码器, 读时刻);
   } else {
     路由其他(应用, 解码器.消息());
   }
@@ -43,9 +47,10 @@ void 处理消息(应用上下文& 应用, std::string_view 行) {
 
 void 消息批::处理(应用上下文& 应用, std::string_view 行) {
   if (!解码器_.解码(行)) return;  // undecodable: dropped without trace
+  // The lines of one read share the moment it was read, in the record and live.
+  const int64_t 读时刻 = 录_.条.empty() ? 墙钟毫秒() : 录_.条.front().毫秒;
   if (应用.记录 != nullptr && 应用.记录->在录()) {
-    const int64_t 毫秒 = 录_.条.empty() ? 墙钟毫秒() : 录_.条.front().毫秒;
-    录_.条.push_back({录_.字节.size(), 行.size(), 毫秒});
+    录_.条.push_back({录_.字节.size(), 行.size(), 读时刻});
     录_.字节.append(行);
   }
   if (解码器_.记录().LeiXing != "行") {
@@ -54,7 +59,7 @@ void 消息批::处理(应用上下文& 应用, std::string_view 行) {
     return;
   }
   if (数_ == 待_.size()) 待_.emplace_back();
-  if (备行(应用, 解码器_, 待_[数_])) ++数_;
+  if (备行(应用, 解码器_, 待_[数_], 读时刻)) ++数_;
   if (数_ >= 批上限) 提交(应用);
 }
 

@@ -118,7 +118,7 @@ class 对照器 {
     if (是行) {
       ++行数;
       备好行 备;
-      if (!备行(应用_.应用, 新_, 备)) return "line not made";
+      if (!备行(应用_.应用, 新_, 备, 0)) return "line not made";
       const 参照行 参 = 参照备行(旧_.消息(), &测量_);
       差 = 比行(*备.行, 参.行);
       if (差.empty() && 备.类.自类型 != 参.自类型) 差 = "base type";

@@ -18,15 +18,6 @@ std::string 行(const std::string& 文, const std::string& 时间成员 = "") {
   return R"({"类型":"行","任务id":"",)" + 时间成员 + R"("片段":[{"文":")" + 文 + R"(","色":"#C8C8C8"}]})" + "\n";
 }
 
-// The copied rows, split at "\r\n".
-std::vector<std::wstring> 分行(const std::wstring& 文) {
-  std::vector<std::wstring> 出;
-  size_t 起 = 0;
-  for (size_t k; (k = 文.find(L"\r\n", 起)) != std::wstring::npos; 起 = k + 2) 出.push_back(文.substr(起, k - 起));
-  出.push_back(文.substr(起));
-  return 出;
-}
-
 // Milliseconds of the day of "HH:MM:SS.mmm" at the start of s, or -1.
 int64_t 日内毫秒(const std::wstring& s) {
   int 时, 分, 秒, 毫;

@@ -19,4 +19,21 @@ void 查看器测试::TearDown() {
   for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
 }
 
+HWND 查看器测试::打开记录(const std::filesystem::path& 文件) {
+  const HWND 窗口 = 查看->窗口();
+  RECT 区{};
+  GetClientRect(窗口, &区);
+  左键单击(窗口, POINT{300, 区.bottom / 2});
+  按键('O', true);
+  HWND 框 = nullptr;
+  if (!等到([&] { return (框 = FindWindowW(L"#32770", nullptr)) != nullptr && IsWindowVisible(框); }, 5000))
+    return nullptr;
+  等待(300);
+  打字(文件.wstring());
+  按键(VK_RETURN);
+  HWND w = nullptr;
+  等到([&] { return (w = FindWindowW(L"judgelog.历史", nullptr)) != nullptr && IsWindowVisible(w); }, 5000);
+  return w;
+}
+
 }  // namespace judgelog::e2e

@@ -65,16 +65,19 @@ bool 等菜单(bool 开着) {
   return false;
 }
 
-std::filesystem::path 测试应用数据目录() {
+std::filesystem::path 临时下(const wchar_t* 名) {
   wchar_t 临时[MAX_PATH + 1]{};
   GetTempPathW(MAX_PATH + 1, 临时);
-  return std::filesystem::path(临时) / L"judgelog-e2e-appdata";
+  return std::filesystem::path(临时) / 名;
 }
+
+std::filesystem::path 测试应用数据目录() { return 临时下(L"judgelog-e2e-appdata"); }
 
 class 设置隔离 : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     std::error_code 码;
     std::filesystem::remove(测试设置文件(), 码);
+    std::filesystem::remove_all(测试本地数据目录() / L"judgelog", 码);
   }
 };
 
@@ -82,7 +85,9 @@ class 设置隔离 : public ::testing::EmptyTestEventListener {
 [[maybe_unused]] const bool 设置已隔离 = [] {
   std::error_code 码;
   std::filesystem::create_directories(测试应用数据目录(), 码);
+  std::filesystem::create_directories(测试本地数据目录(), 码);
   SetEnvironmentVariableW(L"APPDATA", 测试应用数据目录().c_str());
+  SetEnvironmentVariableW(L"LOCALAPPDATA", 测试本地数据目录().c_str());
   ::testing::UnitTest::GetInstance()->listeners().Append(new 设置隔离);
   return true;
 }();
@@ -90,6 +95,16 @@ class 设置隔离 : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 std::filesystem::path 测试设置文件() { return 测试应用数据目录() / L"judgelog" / L"judgelog.ini"; }
+
+std::filesystem::path 测试本地数据目录() { return 临时下(L"judgelog-e2e-localappdata"); }
+
+本地数据改到::本地数据改到(const std::wstring& 目录) {
+  wchar_t 原[MAX_PATH + 1]{};
+  if (GetEnvironmentVariableW(L"LOCALAPPDATA", 原, MAX_PATH + 1) <= MAX_PATH) 原_ = 原;
+  SetEnvironmentVariableW(L"LOCALAPPDATA", 目录.c_str());
+}
+
+本地数据改到::~本地数据改到() { SetEnvironmentVariableW(L"LOCALAPPDATA", 原_.empty() ? nullptr : 原_.c_str()); }
 
 bool 选菜单项(HWND 窗口, POINT 点, int k) {
   右键单击(窗口, 点);
@@ -351,6 +366,71 @@ void 设剪贴板(const std::wstring& 文) {
     if (SetClipboardData(CF_UNICODETEXT, m) == nullptr) GlobalFree(m);
   }
   CloseClipboard();
+}
+
+std::wstring 复制文(bool 全选, int 毫秒) {
+  const std::wstring 哨兵 = L"剪贴板原有内容";
+  设剪贴板(哨兵);
+  if (全选) 按键('A', true);
+  按键('C', true);
+  std::wstring 文;
+  if (!等到([&] { return 读剪贴板(文) && 文 != 哨兵; }, 毫秒)) return L"";
+  return 文;
+}
+
+std::vector<std::wstring> 分行(const std::wstring& 文) {
+  std::vector<std::wstring> 出;
+  size_t 起 = 0;
+  for (size_t k; (k = 文.find(L"\r\n", 起)) != std::wstring::npos; 起 = k + 2) 出.push_back(文.substr(起, k - 起));
+  出.push_back(文.substr(起));
+  return 出;
+}
+
+截图 画按钮面(HFONT 字体, int 宽, int 高, std::wstring_view 文, COLORREF 字色, COLORREF 底色) {
+  截图 图;
+  HDC 屏 = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(屏);
+  HBITMAP 位图 = CreateCompatibleBitmap(屏, 宽, 高);
+  if (dc != nullptr && 位图 != nullptr) {
+    HGDIOBJ 旧图 = SelectObject(dc, 位图);
+    HGDIOBJ 旧字 = SelectObject(dc, 字体);
+    SetBkMode(dc, TRANSPARENT);
+    RECT 框{0, 0, 宽, 高};
+    SetDCBrushColor(dc, 底色);
+    FillRect(dc, &框, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetTextColor(dc, 字色);
+    DrawTextW(dc, 文.data(), static_cast<int>(文.size()), &框,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, 旧字);
+    SelectObject(dc, 旧图);
+    BITMAPINFO 信息{};
+    信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    信息.bmiHeader.biWidth = 宽;
+    信息.bmiHeader.biHeight = -高;
+    信息.bmiHeader.biPlanes = 1;
+    信息.bmiHeader.biBitCount = 32;
+    信息.bmiHeader.biCompression = BI_RGB;
+    图.像素.resize(static_cast<size_t>(宽) * 高);
+    if (GetDIBits(dc, 位图, 0, static_cast<UINT>(高), 图.像素.data(), &信息, DIB_RGB_COLORS) == 高) {
+      图.宽 = 宽;
+      图.高 = 高;
+      for (auto& v : 图.像素) v &= 0x00FFFFFF;
+    } else {
+      图.像素.clear();
+    }
+  }
+  if (位图 != nullptr) DeleteObject(位图);
+  if (dc != nullptr) DeleteDC(dc);
+  ReleaseDC(nullptr, 屏);
+  return 图;
+}
+
+bool 含图(const 截图& 图, int x, int y, const 截图& 片) {
+  if (片.宽 == 0 || x < 0 || y < 0 || x + 片.宽 > 图.宽 || y + 片.高 > 图.高) return false;
+  for (int j = 0; j < 片.高; ++j)
+    for (int i = 0; i < 片.宽; ++i)
+      if (图.at(x + i, y + j) != 片.at(i, j)) return false;
+  return true;
 }
 
 }  // namespace judgelog::e2e

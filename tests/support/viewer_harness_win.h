@@ -108,6 +108,24 @@ bool 选菜单项(HWND 窗口, POINT 点, int k);
 // and the prefix's own profile is never touched.
 std::filesystem::path 测试设置文件();
 
+// The folder LOCALAPPDATA names for every viewer these tests start, where
+// their day's record goes: the test program points it at a folder of its own
+// and empties it before each test, so each test starts without a record.
+std::filesystem::path 测试本地数据目录();
+
+// Points LOCALAPPDATA, which viewers started from now on inherit, at another
+// folder while it lives.
+class 本地数据改到 {
+ public:
+  explicit 本地数据改到(const std::wstring& 目录);
+  ~本地数据改到();
+  本地数据改到(const 本地数据改到&) = delete;
+  本地数据改到& operator=(const 本地数据改到&) = delete;
+
+ private:
+  std::wstring 原_;
+};
+
 // Lets the viewer process pending messages: waits the given time.
 void 等待(int 毫秒);
 
@@ -117,5 +135,18 @@ bool 等到(const std::function<bool()>& 条件, int 毫秒 = 3000);
 // Clipboard text, or nullopt-like empty with ok=false when there is none.
 bool 读剪贴板(std::wstring& 文);
 void 设剪贴板(const std::wstring& 文);
+
+// Ctrl+C (after Ctrl+A when 全选) in the focused window, and the text that
+// reached the clipboard; empty when none did within the time limit.
+std::wstring 复制文(bool 全选, int 毫秒 = 3000);
+// Copied rows, split at "\r\n".
+std::vector<std::wstring> 分行(const std::wstring& 文);
+
+// A button face as a window draws it: the box filled with 底色, the text
+// centred on one line in the font and colour (COLORREFs), read back as
+// 0x00RRGGBB words like a capture.
+截图 画按钮面(HFONT 字体, int 宽, int 高, std::wstring_view 文, COLORREF 字色, COLORREF 底色);
+// True when the capture holds the image at (x, y), pixel for pixel.
+bool 含图(const 截图& 图, int x, int y, const 截图& 片);
 
 }  // namespace judgelog::e2e
