@@ -70,7 +70,15 @@ void 会话记录器::编码一条(std::string_view 文, int64_t 毫秒) {
   if (类型 == "行") {
     合文_.clear();
     for (const 入站片段& s : m.PianDuan) 合文_ += s.Wen;
-    编码消息到(出, m, {毫秒, 判行类型(合文_, *上次)});
+    const 记录附注 注{毫秒, 判行类型(合文_, *上次)};
+    if (m.RenWuID.empty() && !当前任务_.empty()) {
+      // The live log files a line without a task under the current one; so does the record.
+      副本_ = m;
+      副本_.RenWuID = 当前任务_;
+      编码消息到(出, 副本_, 注);
+    } else {
+      编码消息到(出, m, 注);
+    }
   } else if (类型 == "上下文") {
     // The cache password never reaches the disk.
     副本_ = m;

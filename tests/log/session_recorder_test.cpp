@@ -72,7 +72,7 @@ TEST_F(记录夹具, 四种消息按序写入当日文件_密码与关闭和坏�
   记.收(上下文("T1", "s3cretPW"), 时刻);
   记.收(R"({"类型":"状态","任务id":"T1","已开":2,"上限":"10"})", 时刻 + 1);
   记.收(行("T1", "[开仓 BTC] 下单"), 时刻 + 2);
-  记.收(行("T1", "继续 下单成功"), 时刻 + 3);  // inherits 开仓
+  记.收(行("", "继续 下单成功"), 时刻 + 3);  // no task: the current one's, and inherits 开仓
   记.收(R"({"类型":"清空","任务id":"T1"})", 时刻 + 4);
   记.收(行("T1", "继续 下单成功"), 时刻 + 5);  // nothing to inherit after a clear
   记.收(R"({"类型":"关闭"})", 时刻 + 6);
@@ -96,6 +96,7 @@ TEST_F(记录夹具, 四种消息按序写入当日文件_密码与关闭和坏�
   EXPECT_NE(行们[4].find("\"类型\":\"清空\""), std::string::npos);
   EXPECT_NE(行们[5].find("\"类\":0,"), std::string::npos) << 行们[5];
   ASSERT_TRUE(解码消息(行们[3], m));
+  EXPECT_EQ(m.RenWuID, "T1");
   ASSERT_EQ(m.PianDuan.size(), 1u);
   EXPECT_EQ(m.PianDuan[0].Wen, "继续 下单成功");
   EXPECT_EQ(记.丢失数(), 0);
