@@ -1,11 +1,23 @@
 #include "app/message_router.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/app_context.h"
 
 namespace judgelog {
-namespace {
+
+备果 备消息(应用上下文& 应用, 消息解码器& 解码器, std::string_view 行, 备好行& 出, 记录批* 录) {
+  if (!解码器.解码(行)) return 备果::坏;
+  if (录 != nullptr) {
+    // A batch's messages came in one read: they share the time of its first.
+    const int64_t 毫秒 = 录->条.empty() ? 墙钟毫秒() : 录->条.front().毫秒;
+    录->条.push_back({录->字节.size(), 行.size(), 毫秒});
+    录->字节.append(行);
+  }
+  if (解码器.记录().LeiXing != "行") return 备果::他;
+  return 备行(应用, 解码器, 出) ? 备果::行 : 备果::略;
+}
 
 // Every type but "行". Routed by the exact bytes of 类型: no trimming, no case folding.
 void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
@@ -21,41 +33,44 @@ void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
   }
 }
 
-// Hands a decoded message's bytes to the day's record; the pipe thread only copies them.
-void 记录(应用上下文& 应用, std::string_view 行) {
-  if (应用.记录 != nullptr) 应用.记录->收(行, 墙钟毫秒());
-}
-
-}  // namespace
+记录批* 在录批(应用上下文& 应用, 记录批& 录) { return 应用.记录 != nullptr && 应用.记录->在录() ? &录 : nullptr; }
 
 void 处理消息(应用上下文& 应用, std::string_view 行) {
   // One decoder per thread, reused from line to line so that decoding does
   // not allocate per line.
   thread_local 消息解码器 解码器;
-  if (!解码器.解码(行)) return;  // undecodable: dropped without trace
-  记录(应用, 行);
-  if (解码器.记录().LeiXing == "行") {
-    处理行消息(应用, 解码器);
-  } else {
+  备好行 备;
+  const 备果 果 = 备消息(应用, 解码器, 行, 备, nullptr);
+  if (果 == 备果::坏) return;
+  // The pipe thread only copies the bytes for the day's record.
+  if (应用.记录 != nullptr) 应用.记录->收(行, 墙钟毫秒());
+  if (果 == 备果::行) {
+    存行(应用, std::span<备好行>(&备, 1));
+  } else if (果 == 备果::他) {
     路由其他(应用, 解码器.消息());
   }
 }
 
+void 分批存行(应用上下文& 应用, std::span<备好行> 行们) {
+  for (size_t 起 = 0; 起 < 行们.size(); 起 += 批上限) {
+    存行(应用, 行们.subspan(起, std::min(批上限, 行们.size() - 起)));
+  }
+}
+
 void 消息批::处理(应用上下文& 应用, std::string_view 行) {
-  if (!解码器_.解码(行)) return;  // undecodable: dropped without trace
-  if (应用.记录 != nullptr && 应用.记录->在录()) {
-    const int64_t 毫秒 = 录_.条.empty() ? 墙钟毫秒() : 录_.条.front().毫秒;
-    录_.条.push_back({录_.字节.size(), 行.size(), 毫秒});
-    录_.字节.append(行);
-  }
-  if (解码器_.记录().LeiXing != "行") {
-    提交(应用);
-    路由其他(应用, 解码器_.消息());
-    return;
-  }
   if (数_ == 待_.size()) 待_.emplace_back();
-  if (备行(应用, 解码器_, 待_[数_])) ++数_;
-  if (数_ >= 批上限) 提交(应用);
+  switch (备消息(应用, 解码器_, 行, 待_[数_], 在录批(应用, 录_))) {
+    case 备果::行:
+      if (++数_ >= 批上限) 提交(应用);
+      break;
+    case 备果::他:
+      提交(应用);
+      路由其他(应用, 解码器_.消息());
+      break;
+    case 备果::坏:
+    case 备果::略:
+      break;
+  }
 }
 
 void 消息批::交记录(应用上下文& 应用) {

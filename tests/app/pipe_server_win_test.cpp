@@ -49,7 +49,7 @@ TEST_P(先到的客户, 服务端连接前写入的行照样读到) {
   }
   std::vector<std::string> 行;
   const auto 预读 = 造管道预读();
-  服务一个连接(管道, *预读, [&](std::string_view l) { 行.emplace_back(l); });
+  服务一个连接(管道, *预读, {[&](std::string_view l) { 行.emplace_back(l); }});
   if (迟关.joinable()) 迟关.join();
   EXPECT_EQ(行, (std::vector<std::string>{"{\"类型\":\"行\"}", "second"}));
 }
@@ -73,7 +73,7 @@ TEST(管道服务, 客户连接后再写) {
   });
   std::vector<std::string> 行;
   const auto 预读 = 造管道预读();
-  服务一个连接(管道, *预读, [&](std::string_view l) { 行.emplace_back(l); });
+  服务一个连接(管道, *预读, {[&](std::string_view l) { 行.emplace_back(l); }});
   客户线程.join();
   EXPECT_EQ(行, (std::vector<std::string>{"a", "b"}));
 }
