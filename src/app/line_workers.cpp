@@ -142,6 +142,10 @@ void 并行消息批::存块(块& b) {
     路由其他(应用_, 他.消息);
   }
   分批存行(应用_, 行们.subspan(已存));
+  // The lines the ring let go wait in the entries to be filled again; beyond
+  // the first 批上限 of a chunk they are let go, so that a chunk of many short
+  // lines does not keep as many old, possibly long, ones.
+  for (size_t i = 批上限; i < b.行数; ++i) b.行们[i].行.reset();
   if (存后_) 存后_();
 }
 

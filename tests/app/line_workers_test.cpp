@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
@@ -198,6 +199,22 @@ TEST(并行消息批, 满环时不丢不重) {
   EXPECT_EQ(s->活.下次序, 5001);
   for (int64_t i = 0; i < s->活.环数; ++i)
     EXPECT_EQ(test::行文(*s->取行(i)), std::to_string(5000 - s->活.环数 + i)) << i;
+}
+
+// The lines the ring lets go wait to be filled again, but a chunk of many
+// lines keeps no more of them than the single-threaded batch would.
+TEST(并行消息批, 挤出的行至多留批上限条) {
+  测试应用 a;
+  并行消息批 批(a.应用, 2);
+  for (int i = 0; i < 环容量; ++i) 批.收(行消息("old"));
+  批.齐();
+  std::vector<std::weak_ptr<const 日志行>> 旧;
+  for (int64_t i = 0; i < 环容量; ++i) 旧.push_back(a.日志()->取行(i));
+  for (int i = 0; i < 环容量; ++i) 批.收(行消息("new"));
+  批.齐();
+  size_t 还在 = 0;
+  for (const auto& w : 旧) 还在 += !w.expired();
+  EXPECT_LE(还在, 批上限);
 }
 
 TEST(并行消息批, 存后回调见到已存的行) {
