@@ -46,8 +46,10 @@ class 并行消息批 {
   // Pipe thread: a read is done. Hands the chunk on when it is large enough
   // and stores the chunks that are ready.
   void 读完();
-  // Pipe thread: hands on what was received and stores everything (no read
-  // waits, or the connection ended).
+  // Pipe thread, while no read waits: hands on what was received, stores
+  // what is ready and waits for the oldest chunk. True while chunks are left.
+  bool 歇一步();
+  // Pipe thread: hands on what was received and stores everything.
   void 齐();
 
  private:

@@ -30,14 +30,18 @@ void 读管道(HANDLE 管道, 预读队列& 预读, const 管道处理& 处理) 
   // An unfinished last line dies with the framer.
   行分帧器 帧(处理.行);
   for (;;) {
-    if (处理.歇 && !预读.有满块()) 处理.歇();
+    // A read that comes while the workers finish is taken at the next step,
+    // so a short gap in the engine's writes does not stall them.
+    while (处理.歇 && !预读.有满块() && 处理.歇()) {
+    }
     const auto 块 = 预读.等满块();
     if (!块) break;
     帧.喂入(块->data(), 块->size());
     if (处理.读完) 处理.读完();
     预读.归还();
   }
-  if (处理.歇) 处理.歇();
+  while (处理.歇 && 处理.歇()) {
+  }
   读者.join();
 }
 

@@ -18,11 +18,15 @@ inline constexpr size_t 预读块数 = 4;
 
 using 管道行处理 = std::function<void(std::string_view)>;
 using 读完处理 = std::function<void()>;
+// One step of finishing what was received; true while more is left.
+using 歇处理 = std::function<bool()>;
 // What the pipe thread does with a connection's bytes. 读完 and 歇 may be empty.
 struct 管道处理 {
   管道行处理 行;  // every non-blank line, in order
   读完处理 读完;  // after the lines of every read
-  读完处理 歇;    // before the thread waits for the pipe (no read waits), and at the end
+  // While no read waits, step by step until nothing is left (or a read
+  // comes); at the end of the connection until nothing is left.
+  歇处理 歇;
 };
 // A client came, or the client left; either may be empty.
 struct 连接事件 {

@@ -89,7 +89,14 @@ void 经工人(录应用& r, const std::string& 流, const 切法& 切, size_t �
     帧.喂入(流.data() + 起, n);
     起 += n;
     批.读完();
-    if (切.歇每 > 0 && 随() % 切.歇每 == 0) 批.齐();
+    // Quiet: everything stored, or, as the pipe thread does, one step at a time.
+    if (切.歇每 > 0 && 随() % 切.歇每 == 0) {
+      if (随() % 2) {
+        批.齐();
+      } else {
+        批.歇一步();
+      }
+    }
   }
   批.齐();
 }

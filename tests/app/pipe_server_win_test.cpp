@@ -81,6 +81,7 @@ TEST(管道服务, 客户连接后再写_每读之后和空闲之前都告知) {
                 [&] {
                   // Twice in a row when the client leaves while the thread is quiet.
                   if (事.empty() || 事.back() != "歇") 事.emplace_back("歇");
+                  return false;
                 }});
   客户线程.join();
   std::vector<std::string> 行, 自a起;
