@@ -13,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #if defined(__GLIBC__)
@@ -21,6 +22,7 @@
 
 #include "app/app_context.h"
 #include "app/line_framer.h"
+#include "app/line_workers.h"
 #include "app/message_router.h"
 #include "log/inbound_message.h"
 #include "support/fakes.h"
@@ -103,6 +105,28 @@ void BM_整条行路径_每读一批(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(读块().size()));
 }
 BENCHMARK(BM_整条行路径_每读一批);
+
+// As the program runs: each read framed on the pipe thread, its lines made
+// ready by the workers and stored on the pipe thread in read order. Timed by
+// the wall clock, as the pipe thread's own time leaves out the workers'. A
+// burst of 16 reads, then everything stored, as when the pipe goes quiet.
+void BM_整条行路径_工人并行(benchmark::State& state) {
+  基准应用 a;
+  并行消息批 批(a.应用, 工人数目(std::thread::hardware_concurrency()));
+  行分帧器 帧([&](std::string_view l) { 批.收(l); });
+  constexpr int 读数 = 16;
+  for (auto _ : state) {
+    for (int i = 0; i < 读数; ++i) {
+      帧.喂入(读块().data(), 读块().size());
+      批.读完();
+      a.应用.重绘.清待绘();
+    }
+    批.齐();
+  }
+  state.SetItemsProcessed(state.iterations() * 读数 * static_cast<int64_t>(读块().size() / (行().size() + 1)));
+  state.SetBytesProcessed(state.iterations() * 读数 * static_cast<int64_t>(读块().size()));
+}
+BENCHMARK(BM_整条行路径_工人并行)->UseRealTime();
 
 // The decoder alone, the largest share of the line path: the reference line
 // and a status message (one long text, a number).
@@ -195,7 +219,8 @@ class 比值报告 : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     const double 路径 = 中位("BM_整条行路径"), 分帧 = 中位("BM_整条行路径_逐行经分帧"),
-                 批 = 中位("BM_整条行路径_每读一批"), 解析 = 中位("BM_仅解析_SAX空处理器"), DOM = 中位("BM_仅解析_DOM");
+                 批 = 中位("BM_整条行路径_每读一批"), 并行 = 中位("BM_整条行路径_工人并行"),
+                 解析 = 中位("BM_仅解析_SAX空处理器"), DOM = 中位("BM_仅解析_DOM");
     const auto 比 = [](const char* 名, double 分子, double 分母) {
       if (分子 > 0 && 分母 > 0) std::printf("%s: %.2f  (%.0f ns / %.0f ns per line)\n", 名, 分子 / 分母, 分子, 分母);
     };
@@ -205,6 +230,7 @@ class 比值报告 : public benchmark::ConsoleReporter {
     // The target: the whole path within 1.25 x a DOM parse of the same line.
     比("whole line path, line by line / DOM parse alone", 路径, DOM);
     比("whole line path, a batch per read / DOM parse alone", 批, DOM);
+    比("whole line path, reads on the workers / a batch per read", 并行, 批);
     if (每行字节_ > 0) std::printf("heap per reference line in the ring: %.0f bytes\n", 每行字节_);
   }
 

@@ -17,13 +17,8 @@ struct 入站消息;
 class 消息解码器;
 struct 暂停状态;
 
-// 类型 "行": a new log line (or, while paused, one more ignored line).
-// 读时刻毫秒 is when the message was read (Unix ms), the line's time unless
-// it carries its own: the day's record gets the same moment.
-void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器, int64_t 读时刻毫秒);
-
-// The line path in two steps, so that the pipe thread can make ready every
-// line of a read outside the log lock and store them under one hold.
+// 类型 "行", in two steps, so that the lines of a read are made ready outside
+// the log lock (on any thread) and stored under one hold, in pipe order.
 struct 备好行 {
   // Pieces measured; 类型 and 序 are set when stored. 存行 leaves here the
   // line that storing this one pushed out of the ring (or null), which 备行
@@ -34,6 +29,9 @@ struct 备好行 {
 };
 // Makes the line of the message the decoder holds ready without the lock.
 // False when it is not to be stored (paused: counted as ignored instead).
+// Thread-safe: it reads shared state only through atomics and the measurer.
+// 读时刻毫秒 is when the message was read (Unix ms), the line's time unless
+// it carries its own: the day's record gets the same moment.
 bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行& 出, int64_t 读时刻毫秒);
 // Stores the lines in order under one hold of the log lock, the view moving
 // after each exactly as after a single line, then asks for one repaint if

@@ -41,7 +41,7 @@ std::string_view 截到(std::string_view s, size_t n) {
   return s.substr(0, n);
 }
 
-// Scratch storage of the pipe thread, reused from line to line.
+// Scratch storage of the thread that makes lines ready, reused from line to line.
 struct 行草稿 {
   std::string 合文;
   行构建器 构;
@@ -179,11 +179,6 @@ void 存行(应用上下文& 应用, std::span<备好行> 行们) {
     if (i < 行们.size()) *行们[i].行 = 重测行(*行们[i].行, 应用.测量器);
   }
   if (存了 > 0) 应用.重绘.请求重绘();
-}
-
-void 处理行消息(应用上下文& 应用, const 消息解码器& 解码器, int64_t 读时刻毫秒) {
-  备好行 备;
-  if (备行(应用, 解码器, 备, 读时刻毫秒)) 存行(应用, std::span<备好行>(&备, 1));
 }
 
 }  // namespace judgelog

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "app/app_context.h"
-#include "app/message_router.h"
+#include "app/line_workers.h"
 #include "app/pipe_server_win.h"
 #include "app/settings_file.h"
 #include "app/settings_state.h"
@@ -93,17 +93,16 @@ int main() {
   应用.记录 = &记录器;
   记录器.启动();
 
-  // The lines of one read are made ready outside the log lock and stored together.
-  消息批 批;
   // The engine watch hears of every connect, leave and read; the UI thread is
   // told by a posted message only when there is news for it.
   const auto 现在 = [] { return std::chrono::steady_clock::now(); };
+  // The lines of each read are made ready on worker threads and stored by the
+  // pipe thread, in pipe order, under one hold of the log lock per batch.
+  并行消息批 批(应用, 工人数目(std::thread::hardware_concurrency()), [&] {
+    if (应用.看守.读完(应用.日志, 现在())) 投递看守消息(信使);
+  });
   std::thread([&] {
-    起管道服务([&](std::string_view 行) { 批.处理(应用, 行); },
-               [&] {
-                 批.提交(应用);
-                 if (应用.看守.读完(应用.日志, 现在())) 投递看守消息(信使);
-               },
+    起管道服务({[&](std::string_view 行) { 批.收(行); }, [&] { 批.读完(); }, [&] { return 批.歇一步(); }},
                {[&] {
                   应用.看守.引擎.连上(现在());
                   投递看守消息(信使);

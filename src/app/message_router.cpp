@@ -1,11 +1,25 @@
 #include "app/message_router.h"
 
+#include <algorithm>
 #include <span>
 
 #include "app/app_context.h"
 
 namespace judgelog {
-namespace {
+
+备果 备消息(应用上下文& 应用, 消息解码器& 解码器, std::string_view 行, 备好行& 出, 记录批* 录) {
+  if (!解码器.解码(行)) return 备果::坏;
+  // The moment it was read, taken once: the line shows it (unless it carries
+  // its own time) and the record keeps the same. A batch's messages came in
+  // one read and share the time of its first.
+  const int64_t 读时刻 = 录 != nullptr && !录->条.empty() ? 录->条.front().毫秒 : 墙钟毫秒();
+  if (录 != nullptr) {
+    录->条.push_back({录->字节.size(), 行.size(), 读时刻});
+    录->字节.append(行);
+  }
+  if (解码器.记录().LeiXing != "行") return 备果::他;
+  return 备行(应用, 解码器, 出, 读时刻) ? 备果::行 : 备果::略;
+}
 
 // Every type but "行". Routed by the exact bytes of 类型: no trimming, no case folding.
 void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
@@ -21,46 +35,46 @@ void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
   }
 }
 
-// Hands a decoded message's bytes to the day's record; the pipe thread only
-// copies them. The moment it was read is the one its line shows: read once,
-// so the record and the live view never differ by a clock tick.
-int64_t 记录(应用上下文& 应用, std::string_view 行) {
-  const int64_t 读时刻 = 墙钟毫秒();
-  if (应用.记录 != nullptr) 应用.记录->收(行, 读时刻);
-  return 读时刻;
-}
-
-}  // namespace
+记录批* 在录批(应用上下文& 应用, 记录批& 录) { return 应用.记录 != nullptr && 应用.记录->在录() ? &录 : nullptr; }
 
 void 处理消息(应用上下文& 应用, std::string_view 行) {
   // One decoder per thread, reused from line to line so that decoding does
   // not allocate per line.
   thread_local 消息解码器 解码器;
-  if (!解码器.解码(行)) return;  // undecodable: dropped without trace
-  const int64_t 读时刻 = 记录(应用, 行);
-  if (解码器.记录().LeiXing == "行") {
-    处理行消息(应用, 解码器, 读时刻);
-  } else {
+  thread_local 记录批 录;
+  录.清空();
+  备好行 备;
+  const 备果 果 = 备消息(应用, 解码器, 行, 备, 在录批(应用, 录));
+  if (果 == 备果::坏) return;
+  // The pipe thread only copies the bytes for the day's record.
+  if (!录.条.empty()) 应用.记录->收批(录);
+  if (果 == 备果::行) {
+    存行(应用, std::span<备好行>(&备, 1));
+  } else if (果 == 备果::他) {
     路由其他(应用, 解码器.消息());
   }
 }
 
+void 分批存行(应用上下文& 应用, std::span<备好行> 行们) {
+  for (size_t 起 = 0; 起 < 行们.size(); 起 += 批上限) {
+    存行(应用, 行们.subspan(起, std::min(批上限, 行们.size() - 起)));
+  }
+}
+
 void 消息批::处理(应用上下文& 应用, std::string_view 行) {
-  if (!解码器_.解码(行)) return;  // undecodable: dropped without trace
-  // The lines of one read share the moment it was read, in the record and live.
-  const int64_t 读时刻 = 录_.条.empty() ? 墙钟毫秒() : 录_.条.front().毫秒;
-  if (应用.记录 != nullptr && 应用.记录->在录()) {
-    录_.条.push_back({录_.字节.size(), 行.size(), 读时刻});
-    录_.字节.append(行);
-  }
-  if (解码器_.记录().LeiXing != "行") {
-    提交(应用);
-    路由其他(应用, 解码器_.消息());
-    return;
-  }
   if (数_ == 待_.size()) 待_.emplace_back();
-  if (备行(应用, 解码器_, 待_[数_], 读时刻)) ++数_;
-  if (数_ >= 批上限) 提交(应用);
+  switch (备消息(应用, 解码器_, 行, 待_[数_], 在录批(应用, 录_))) {
+    case 备果::行:
+      if (++数_ >= 批上限) 提交(应用);
+      break;
+    case 备果::他:
+      提交(应用);
+      路由其他(应用, 解码器_.消息());
+      break;
+    case 备果::坏:
+    case 备果::略:
+      break;
+  }
 }
 
 void 消息批::交记录(应用上下文& 应用) {

@@ -11,7 +11,7 @@ namespace judgelog {
 
 std::unique_ptr<预读队列> 造管道预读() { return std::make_unique<预读队列>(预读块数, 管道读块); }
 
-void 读管道(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完) {
+void 读管道(HANDLE 管道, 预读队列& 预读, const 管道处理& 处理) {
   预读.重置();
   std::thread 读者([管道, &预读] {
     for (;;) {
@@ -28,11 +28,19 @@ void 读管道(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处�
     }
   });
   // An unfinished last line dies with the framer.
-  行分帧器 帧(处理);
-  while (const auto 块 = 预读.等满块()) {
+  行分帧器 帧(处理.行);
+  for (;;) {
+    // A read that comes while the workers finish is taken at the next step,
+    // so a short gap in the engine's writes does not stall them.
+    while (处理.歇 && !预读.有满块() && 处理.歇()) {
+    }
+    const auto 块 = 预读.等满块();
+    if (!块) break;
     帧.喂入(块->data(), 块->size());
-    if (读完) 读完();
+    if (处理.读完) 处理.读完();
     预读.归还();
+  }
+  while (处理.歇 && 处理.歇()) {
   }
   读者.join();
 }
@@ -56,17 +64,17 @@ HANDLE 建管道(const wchar_t* 名) {
   return 管道 == INVALID_HANDLE_VALUE ? nullptr : 管道;
 }
 
-void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件) {
+void 服务一个连接(HANDLE 管道, 预读队列& 预读, const 管道处理& 处理, const 连接事件& 事件) {
   if (ConnectNamedPipe(管道, nullptr) || 已有客户(GetLastError())) {
     if (事件.连上) 事件.连上();
-    读管道(管道, 预读, 处理, 读完);
+    读管道(管道, 预读, 处理);
     DisconnectNamedPipe(管道);
     if (事件.断开) 事件.断开();
   }
   CloseHandle(管道);
 }
 
-void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完, const 连接事件& 事件) {
+void 起管道服务(const 管道处理& 处理, const 连接事件& 事件) {
   const auto 预读 = 造管道预读();
   for (;;) {
     HANDLE 管道 = 建管道(管道名);
@@ -74,7 +82,7 @@ void 起管道服务(const 管道行处理& 处理, const 读完处理& 读完, 
       Sleep(1000);
       continue;
     }
-    服务一个连接(管道, *预读, 处理, 读完, 事件);
+    服务一个连接(管道, *预读, 处理, 事件);
   }
 }
 

@@ -43,6 +43,11 @@ std::optional<std::string_view> 预读队列::等满块() {
   return std::string_view(块(还序_), 长_[还序_ % 块数_]);
 }
 
+bool 预读队列::有满块() {
+  std::lock_guard 锁(锁_);
+  return 满序_ != 还序_ || 完_;
+}
+
 void 预读队列::归还() {
   {
     std::lock_guard 锁(锁_);

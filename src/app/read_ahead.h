@@ -31,6 +31,8 @@ class 预读队列 {
   // Consumer: waits for the oldest full block; nullopt once the reader has
   // ended and every block was handed on.
   std::optional<std::string_view> 等满块();
+  // Consumer: whether 等满块 would return at once.
+  bool 有满块();
   // Consumer: the block from 等满块 may be read into again.
   void 归还();
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/intake_snapshot.h"
 #include "app/message_router.h"
 #include "support/intake_fixture.h"
 
@@ -18,32 +19,8 @@ using test::测试应用;
 using test::状态消息;
 using test::行消息;
 
-// What the trader can see of the log: lines, view, title texts.
-struct 快照 {
-  std::vector<std::string> 行;
-  int64_t 上次类型, 顶端行, 下次序;
-  bool 贴底;
-  std::string 任务, 状态尾巴;
-  size_t 存档数;
-  bool operator==(const 快照&) const = default;
-};
-
-快照 照(测试应用& a) {
-  auto s = a.日志();
-  快照 r{{},
-         s->活.上次类型,
-         s->活.视.顶端行(),
-         s->活.下次序,
-         s->活.视.贴底(),
-         s->当前任务id,
-         s->活.状态尾巴,
-         s->存档.size()};
-  for (int64_t p = 0; p < s->显示数(); ++p) {
-    const auto& l = *s->取显示行(p);
-    r.行.push_back(test::行文(l) + " #" + std::to_string(l.类型) + "/" + std::to_string(l.序));
-  }
-  return r;
-}
+using test::快照;
+using test::照;
 
 struct 批例 {
   const char* 名;
