@@ -26,6 +26,7 @@
 #include "common/product_texts.h"
 #include "common/text.h"
 #include "log/inbound_message.h"
+#include "log/line_time.h"
 #include "sim/engine_messages.h"
 #include "sim/live_session.h"
 #include "sim/pipe_client_win.h"
@@ -265,14 +266,9 @@ struct 实时选项 {
   int 等待秒 = 30;
 };
 
-int64_t 墙钟毫秒() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
-
 int 实时(const 实时选项& o) {
   实时会话::选项 so;
-  so.种子 = o.有种子 ? o.种子 : static_cast<uint64_t>(墙钟毫秒());
+  so.种子 = o.有种子 ? o.种子 : static_cast<uint64_t>(现在毫秒());
   // The context names the cache only when the user chose one, so the
   // viewer's own defaults apply to a default demo.
   so.缓存地址 = o.缓存.value_or("");
@@ -313,7 +309,7 @@ int 实时(const 实时选项& o) {
       下报价 += 报价间隔;
       if (下报价 < 现) 下报价 = 现 + 报价间隔;  // after a stall, no burst of stale quotes
       std::string 错;
-      const auto s = 写入.写(会话.报价(墙钟毫秒()), 错);
+      const auto s = 写入.写(会话.报价(现在毫秒()), 错);
       if (s == 报价写入器::状况::密码被拒) {
         报错(错);
         return 1;
@@ -428,7 +424,7 @@ int 压测(double 秒数, int 等待秒) {
   const double 写秒 = std::chrono::duration<double>(钟::now() - 始).count();
   // Messages are handled in pipe order: once the viewer's title shows this
   // status, every line before it has been handled.
-  const std::string 标记数 = std::to_string(900000 + (墙钟毫秒() % 99999));
+  const std::string 标记数 = std::to_string(900000 + (现在毫秒() % 99999));
   管道.写("{\"类型\":\"状态\",\"任务id\":\"" + 任务id + "\",\"已开\":" + 标记数 + ",\"上限\":\"stress\"}\n");
   const std::wstring 标记 = L"已开 " + std::wstring(标记数.begin(), 标记数.end());
   double 处理秒 = -1;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/app_context.h"
+#include "log/line_time.h"
 
 namespace judgelog {
 
@@ -12,7 +13,7 @@ namespace judgelog {
   // The moment it was read, taken once: the line shows it (unless it carries
   // its own time) and the record keeps the same. A batch's messages came in
   // one read and share the time of its first.
-  const int64_t 读时刻 = 录 != nullptr && !录->条.empty() ? 录->条.front().毫秒 : 墙钟毫秒();
+  const int64_t 读时刻 = 录 != nullptr && !录->条.empty() ? 录->条.front().毫秒 : 现在毫秒();
   if (录 != nullptr) {
     录->条.push_back({录->字节.size(), 行.size(), 读时刻});
     录->字节.append(行);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/local_time.h"
+#include "log/line_time.h"
 #include "log/log_line.h"
 #include "log/message_encoder.h"
 
@@ -13,11 +14,6 @@ namespace {
 constexpr size_t 记类型任务数 = 64;
 
 }  // namespace
-
-int64_t 墙钟毫秒() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-      .count();
-}
 
 会话记录器::会话记录器(记录盘& 盘, const std::atomic<int32_t>& 开, std::function<void(int64_t)> 丢失通知,
                        size_t 队列字节, size_t 队列条数)
@@ -130,7 +126,7 @@ void 会话记录器::启动() {
       催_ = false;
       守.unlock();
       写一轮();
-      const int64_t 现在 = 墙钟毫秒();
+      const int64_t 现在 = 现在毫秒();
       if (!停 && 现在 - 上次清理 >= 记录清理周期毫秒) {
         清理(现在);
         上次清理 = 现在;

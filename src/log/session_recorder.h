@@ -92,7 +92,4 @@ class 会话记录器 {
   bool 催_ = false;
 };
 
-// Unix milliseconds now, from the wall clock.
-int64_t 墙钟毫秒();
-
 }  // namespace judgelog

@@ -12,6 +12,7 @@
 
 #include "common/app_data_dir.h"
 #include "common/local_time.h"
+#include "log/line_time.h"
 #include "log/record_files.h"
 #include "log/session_recorder.h"
 #include "support/viewer_fixture_win.h"
@@ -97,7 +98,7 @@ TEST_F(满盘, 磁盘写满时实时行一条不丢_标题计出丢失的记录_
 
   // The record holds what fitted; the viewer still answers and takes lines.
   std::error_code 码;
-  EXPECT_GT(std::filesystem::file_size(记录目录() / 日文件名(取本地时刻(墙钟毫秒())), 码), 0u);
+  EXPECT_GT(std::filesystem::file_size(记录目录() / 日文件名(取本地时刻(现在毫秒())), 码), 0u);
   写并等(R"({"类型":"行","任务id":"F1","片段":[{"文":"之后一行","色":"#C8C8C8"}]})"
          "\n");
   EXPECT_TRUE(等到([&] { return 丢失数of(查看->标题()) > 丢失; }, 5000)) << "the next records are counted lost too";

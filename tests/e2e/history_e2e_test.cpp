@@ -340,7 +340,7 @@ class 当日记录 : public 历史端到端 {
 };
 
 TEST_F(当日记录, CtrlO打开当日记录_行时间任务与类别同实时所见_环外的行也在) {
-  const int64_t 开始 = 墙钟毫秒();
+  const int64_t 开始 = 现在毫秒();
   今日 = 日期文(取本地时刻(开始));
   const std::filesystem::path 文件 = 记录目录() / 日文件名(取本地时刻(开始));
   // Three tasks, the first beyond its ring of 1,000 lines before and after the others.
@@ -357,7 +357,7 @@ TEST_F(当日记录, CtrlO打开当日记录_行时间任务与类别同实时�
     换任务(任务);
     实时[任务] = 看实时(false);
   }
-  const int64_t 结束 = 墙钟毫秒();
+  const int64_t 结束 = 现在毫秒();
   if (日期文(取本地时刻(结束)) != 今日) GTEST_SKIP() << "the day changed while the lines were sent";
 
   // The record reaches the disk within a second or so.

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "common/app_data_dir.h"
+#include "log/line_time.h"
 #include "log/record_files.h"
 #include "log/session_recorder.h"
 #include "support/viewer_fixture_win.h"
@@ -26,10 +27,10 @@ std::string 读全(const std::filesystem::path& p) {
 }
 
 TEST_F(记录, 管道来的消息一秒多内到当日文件_不带缓存密码) {
-  const std::string 记号 = "记录检查-" + std::to_string(墙钟毫秒());
+  const std::string 记号 = "记录检查-" + std::to_string(现在毫秒());
   ASSERT_TRUE(客户->写行(R"({"类型":"上下文","任务id":"R1","标题":"Zelvane","缓存密码":"pw-e2e-secret"})"));
   ASSERT_TRUE(客户->写行(R"({"类型":"行","任务id":"R1","片段":[{"文":"[开仓] )" + 记号 + R"(","色":"#4ADE80"}]})"));
-  const auto 文件 = 记录目录() / 日文件名(取本地时刻(墙钟毫秒()));
+  const auto 文件 = 记录目录() / 日文件名(取本地时刻(现在毫秒()));
   std::string 文;
   const auto 限 = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (std::chrono::steady_clock::now() < 限) {
