@@ -29,21 +29,11 @@ using test::测试应用;
 using test::状态消息;
 using test::行消息;
 
-struct 收集盘 : 记录盘 {
-  std::string 全;
-  bool 追加(const std::string&, std::string_view 字节) override {
-    全 += 字节;
-    return true;
-  }
-  std::vector<记录文件> 列出() override { return {}; }
-  void 删除(const std::string&) override {}
-};
-
 // A test application that records the day: the record's lines without their
 // read times, which differ from run to run.
 struct 录应用 {
   测试应用 a;
-  收集盘 盘;
+  test::收集盘 盘;
   会话记录器 记{盘, a.应用.选项.记录到磁盘.值};
   录应用() { a.应用.记录 = &记; }
   std::vector<std::string> 记录() {

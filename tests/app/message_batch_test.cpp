@@ -169,19 +169,9 @@ TEST(消息批, 暂停时只计数) {
 namespace judgelog {
 namespace {
 
-struct 收集盘 : 记录盘 {
-  std::string 全;
-  bool 追加(const std::string&, std::string_view 字节) override {
-    全 += 字节;
-    return true;
-  }
-  std::vector<记录文件> 列出() override { return {}; }
-  void 删除(const std::string&) override {}
-};
-
 TEST(消息批, 解得开的消息交给记录器_坏行不交) {
   测试应用 a;
-  收集盘 盘;
+  test::收集盘 盘;
   会话记录器 记(盘, a.应用.选项.记录到磁盘.值);
   a.应用.记录 = &记;
   消息批 批;

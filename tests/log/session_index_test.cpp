@@ -12,6 +12,7 @@
 #include "log/log_line.h"
 #include "log/message_encoder.h"
 #include "log/session_recorder.h"
+#include "support/fakes.h"
 
 namespace judgelog {
 namespace {
@@ -131,21 +132,11 @@ std::shared_ptr<const 映射视图> 映射(const std::filesystem::path& p) {
 #endif
 }
 
-struct 收盘 : 记录盘 {
-  std::string 全;
-  bool 追加(const std::string&, std::string_view 字节) override {
-    全 += 字节;
-    return true;
-  }
-  std::vector<记录文件> 列出() override { return {}; }
-  void 删除(const std::string&) override {}
-};
-
 // A day as the recorder writes it: contexts, statuses, clears and lines of
 // several tasks, with texts that earn every category and inherit.
 std::string 录一天(uint64_t 种子, int 条数) {
   std::mt19937_64 r(种子);
-  收盘 盘;
+  test::收集盘 盘;
   std::atomic<int32_t> 开{1};
   会话记录器 记(盘, 开, {}, size_t{64} << 20, 1 << 20);
   const char* 文们[] = {"[开仓 BTC] A多B空 +3.1",

@@ -2,9 +2,13 @@
 // Test doubles for the window seams.
 #include <atomic>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/repaint.h"
 #include "common/text_measurer.h"
+#include "log/record_files.h"
 
 namespace judgelog::test {
 
@@ -74,6 +78,17 @@ class 计数信使 : public 窗口信使 {
   std::atomic<bool> 投递成功{true};
   std::atomic<int> 重绘数{0};
   std::atomic<int> 关闭数{0};
+};
+
+// A day-record disk that keeps every byte appended, to any file, in one string.
+struct 收集盘 : 记录盘 {
+  std::string 全;
+  bool 追加(const std::string&, std::string_view 字节) override {
+    全 += 字节;
+    return true;
+  }
+  std::vector<记录文件> 列出() override { return {}; }
+  void 删除(const std::string&) override {}
 };
 
 }  // namespace judgelog::test
