@@ -19,6 +19,7 @@
 
 #include "common/app_data_dir.h"
 #include "common/local_time.h"
+#include "e2e/generated_history.h"
 #include "log/category_filters.h"
 #include "log/line_time.h"
 #include "log/log_line.h"
@@ -99,12 +100,7 @@ std::string 文of(size_t i) {
   if (i == 起点行) return "起点 " + std::to_string(i);
   return "判断 " + std::to_string(i);
 }
-std::string 时of(size_t i) {
-  char 时[40];
-  std::snprintf(时, sizeof 时, "2026-12-17 09:%02zu:%02zu.%03zu", i / 60 % 60, i % 60, i % 1000);
-  return 时;
-}
-std::wstring 显示of(size_t i) { return 宽(时of(i).substr(11) + (i % 2 ? " H2 " : " H1 ") + 文of(i)); }
+std::wstring 显示of(size_t i) { return 生成行显示(i, 文of(i)); }
 
 class 百万行 : public 历史端到端 {
  protected:
@@ -112,25 +108,7 @@ class 百万行 : public 历史端到端 {
     历史端到端::SetUp();
     if (HasFatalFailure()) return;
     文件 = 记录目录() / L"history-e2e.jsonl";
-    std::filesystem::create_directories(文件.parent_path());
-    std::ofstream out(文件, std::ios::binary);
-    const std::string 任务[2] = {"H1", "H2"};
-    入站消息 m;
-    m.LeiXing = "行";
-    std::string 块;
-    for (size_t i = 0; i < 百万行数; ++i) {
-      m.RenWuID = 任务[i % 2];
-      m.PianDuan = {{文of(i), "#E6E6E6"}};
-      m.ShiJian = 解析行时间文(时of(i));
-      块 += 编码消息(m, {无行时间, i == 错误行 ? 类_ERR : 类_开仓});
-      块 += '\n';
-      if (块.size() > (1u << 20)) {
-        out << 块;
-        块.clear();
-      }
-    }
-    out << 块;
-    ASSERT_TRUE(out.good());
+    ASSERT_TRUE(写生成记录(文件, 百万行数, 错误行, 文of));
   }
   void TearDown() override {
     历史端到端::TearDown();

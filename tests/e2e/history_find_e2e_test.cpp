@@ -2,17 +2,11 @@
 // Shift+Enter and Shift+F3 going back, F3 going on, round either end.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <functional>
 #include <string>
 
 #include "common/app_data_dir.h"
-#include "log/line_time.h"
-#include "log/log_line.h"
-#include "log/message_encoder.h"
+#include "e2e/generated_history.h"
 #include "support/viewer_fixture_win.h"
 
 namespace judgelog::e2e {
@@ -29,12 +23,7 @@ std::string 文of(size_t i) {
   if (i % 50000 == 11) return "远端 Mark " + std::to_string(i);
   return "判断 " + std::to_string(i);
 }
-std::string 时of(size_t i) {
-  char 时[40];
-  std::snprintf(时, sizeof 时, "2026-12-17 09:%02zu:%02zu.%03zu", i / 60 % 60, i % 60, i % 1000);
-  return 时;
-}
-std::wstring 显示of(size_t i) { return 宽(时of(i).substr(11) + (i % 2 ? " H2 " : " H1 ") + 文of(i)); }
+std::wstring 显示of(size_t i) { return 生成行显示(i, 文of(i)); }
 
 class 历史查找 : public 查看器测试 {
  protected:
@@ -42,31 +31,13 @@ class 历史查找 : public 查看器测试 {
     查看器测试::SetUp();
     if (HasFatalFailure()) return;
     文件 = 记录目录() / L"history-e2e.jsonl";
-    std::filesystem::create_directories(文件.parent_path());
-    std::ofstream out(文件, std::ios::binary);
-    const std::string 任务[2] = {"H1", "H2"};
-    入站消息 m;
-    m.LeiXing = "行";
-    for (size_t i = 0; i < 行数; ++i) {
-      m.RenWuID = 任务[i % 2];
-      m.PianDuan = {{文of(i), "#E6E6E6"}};
-      const std::string 时 = 时of(i);
-      m.ShiJian = 解析行时间文(时);
-      out << 编码消息(m, {无行时间, i == 5 ? 类_ERR : 类_开仓}) << '\n';
-    }
+    ASSERT_TRUE(写生成记录(文件, 行数, 5, 文of));
   }
   void TearDown() override {
     if (历史 != nullptr) PostMessageW(历史, WM_CLOSE, 0, 0);
     查看器测试::TearDown();
     std::error_code e;
     std::filesystem::remove(文件, e);
-  }
-  std::wstring 复制() {
-    设剪贴板(L"");
-    按键('C', true);
-    std::wstring 文;
-    等到([&] { return 读剪贴板(文) && !文.empty(); }, 3000);
-    return 文;
   }
   std::filesystem::path 文件;
   HWND 历史 = nullptr;
@@ -92,18 +63,18 @@ TEST_F(历史查找, 查找不分大小写且Shift向上找并绕回) {
   等待(300);
   按键(VK_ESCAPE);
   等待(200);
-  EXPECT_EQ(复制(), 显示of(11));
+  EXPECT_EQ(复制文(false), 显示of(11));
 
   // In the log: Shift+F3 goes round the top to the last match, then up.
   按键(VK_F3, false, true);
   等待(300);
-  EXPECT_EQ(复制(), 显示of(150011));
+  EXPECT_EQ(复制文(false), 显示of(150011));
   按键(VK_F3, false, true);
   等待(300);
-  EXPECT_EQ(复制(), 显示of(100011));
+  EXPECT_EQ(复制文(false), 显示of(100011));
   按键(VK_F3);
   等待(300);
-  EXPECT_EQ(复制(), 显示of(150011));
+  EXPECT_EQ(复制文(false), 显示of(150011));
 }
 
 }  // namespace
