@@ -19,8 +19,6 @@ constexpr uint32_t 错误红 = RGB字(0x7171F8);
 constexpr int 行顶(int k) { return 58 + 21 * k; }
 constexpr int 行中(int k) { return 行顶(k) + 10; }
 
-const std::wstring 哨兵 = L"剪贴板原有内容";
-
 std::string 行消息(const std::string& 文) {
   return R"({"类型":"行","任务id":"","片段":[{"文":")" + 文 + R"(","色":"#C8C8C8"}]})" + "\n";
 }
@@ -47,29 +45,16 @@ class 计数端到端 : public 查看器测试 {
       批 += 行消息(前缀 + 号);
     }
     ASSERT_TRUE(客户->写(批));
-    // A status message after the lines: once the title shows it, every line
-    // before it has been taken in (the pipe is handled in order).
-    ++状态号;
-    ASSERT_TRUE(客户->写行(R"({"类型":"状态","任务id":"","已开":)" + std::to_string(状态号) + R"(,"上限":"9999"})"));
-    const std::wstring 期望 = 宽("已开 " + std::to_string(状态号) + " / 9999");
-    ASSERT_TRUE(等到([&] { return 查看->标题().find(期望) != std::wstring::npos; }, 10000));
-    等待(150);  // the repaint tick after the lines
+    等到过状态();
   }
   bool 等图(const std::function<bool(const 截图&)>& 条件, int 毫秒 = 3000) { return e2e::等到(窗口, 图, 条件, 毫秒); }
-  std::wstring 复制() {
-    设剪贴板(哨兵);
-    按键('C', true);
-    std::wstring 文;
-    等到([&] { return 读剪贴板(文) && 文 != 哨兵; }, 1500);
-    return 文;
-  }
+  std::wstring 复制() { return 复制文(false, 1500); }
   // The badge's right padding on the last row: plain accent while it shows.
   bool 有标记(const 截图& g) const { return g.at(客户宽 - 8 - 3, 行顶(末行) + 2) == 强调; }
 
   HWND 窗口 = nullptr;
   int 客户宽 = 0;
   int 末行 = 0;
-  int 状态号 = 0;
   截图 图;
 };
 

@@ -16,8 +16,6 @@ namespace {
 
 constexpr int 行中(int k) { return 58 + 21 * k + 10; }
 
-const std::wstring 哨兵 = L"剪贴板原有内容";
-
 std::string 编号(int i) {
   char 文[8];
   std::snprintf(文, sizeof 文, "N%04d", i);
@@ -44,28 +42,10 @@ class 选区端到端 : public 查看器测试 {
     ASSERT_TRUE(客户->写(批));
     等到过状态();
   }
-  // A status message after the lines: once the title shows it, every line
-  // before it has been taken in (the pipe is handled in order).
-  void 等到过状态(int 毫秒 = 10000) {
-    ++状态号;
-    const std::string 状态 = R"({"类型":"状态","任务id":"","已开":)" + std::to_string(状态号) + R"(,"上限":"9999"})";
-    ASSERT_TRUE(客户->写行(状态));
-    const std::wstring 期望 = 宽("已开 " + std::to_string(状态号) + " / 9999");
-    ASSERT_TRUE(等到([&] { return 查看->标题().find(期望) != std::wstring::npos; }, 毫秒))
-        << "the status after the lines never reached the title";
-    等待(150);  // the repaint tick after the lines
-  }
-  std::wstring 复制() {
-    设剪贴板(哨兵);
-    按键('C', true);
-    std::wstring 文;
-    等到([&] { return 读剪贴板(文) && 文 != 哨兵; }, 1500);
-    return 文;
-  }
+  std::wstring 复制() { return 复制文(false, 1500); }
 
   HWND 窗口 = nullptr;
   int 客户宽 = 0;
-  int 状态号 = 0;
 };
 
 TEST_F(选区端到端, 拖选的行在满环转动时不变) {

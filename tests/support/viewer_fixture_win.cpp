@@ -19,6 +19,16 @@ void 查看器测试::TearDown() {
   for (int i = 0; i < 100 && 找查看器窗口() != nullptr; ++i) 等待(20);
 }
 
+void 查看器测试::等到过状态(int 毫秒) {
+  ++状态号_;
+  const std::string 状态 = R"({"类型":"状态","任务id":"","已开":)" + std::to_string(状态号_) + R"(,"上限":"9999"})";
+  ASSERT_TRUE(客户->写行(状态));
+  const std::wstring 期望 = 宽("已开 " + std::to_string(状态号_) + " / 9999");
+  ASSERT_TRUE(等到([&] { return 查看->标题().find(期望) != std::wstring::npos; }, 毫秒))
+      << "the status after the lines never reached the title";
+  等待(150);  // the repaint tick after the lines
+}
+
 HWND 查看器测试::打开记录(const std::filesystem::path& 文件) {
   const HWND 窗口 = 查看->窗口();
   RECT 区{};
