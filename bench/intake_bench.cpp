@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -24,6 +22,7 @@
 #include "app/line_framer.h"
 #include "app/line_workers.h"
 #include "app/message_router.h"
+#include "bench_inputs.h"
 #include "log/inbound_message.h"
 #include "support/fakes.h"
 
@@ -31,19 +30,9 @@ namespace {
 
 using namespace judgelog;
 
-// One line of a file kept beside the benchmarks, without its line end.
-std::string 读行(const char* 文件名) {
-  std::ifstream f(std::string(JUDGELOG_BENCH_DIR "/") + 文件名, std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  std::string s = ss.str();
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
-
 // The reference line (6 segments, 129 characters).
 const std::string& 行() {
-  static const std::string s = 读行("reference-line.json");
+  static const std::string s = 读基准行("reference-line.json");
   return s;
 }
 
@@ -139,7 +128,7 @@ void 解码基准(benchmark::State& state, const std::string& l) {
 void BM_仅解码_参考行(benchmark::State& state) { 解码基准(state, 行()); }
 BENCHMARK(BM_仅解码_参考行);
 void BM_仅解码_状态消息(benchmark::State& state) {
-  static const std::string s = 读行("status-message.json");
+  static const std::string s = 读基准行("status-message.json");
   解码基准(state, s);
 }
 BENCHMARK(BM_仅解码_状态消息);

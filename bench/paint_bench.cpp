@@ -3,11 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/app_context.h"
+#include "bench_inputs.h"
 #include "support/fakes.h"
 #include "support/quote_samples.h"
 #include "support/recording_surface.h"
@@ -21,10 +20,7 @@ constexpr int 行数 = 30;
 
 // The reference line's segments, measured.
 行构建器 读参考行(文本测量器* 测量器) {
-  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json");
-  std::stringstream ss;
-  ss << f.rdbuf();
-  const std::string 文 = ss.str();
+  const std::string 文 = 读基准行("reference-line.json");
   rapidjson::Document d;
   d.Parse(文.data(), 文.size());
   行构建器 构;

@@ -3,13 +3,12 @@
 // pipe thread, or a long burst fills its queue and records are lost.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/app_context.h"
 #include "app/message_router.h"
+#include "bench_inputs.h"
 #include "log/session_recorder.h"
 #include "support/fakes.h"
 
@@ -19,14 +18,7 @@ using namespace judgelog;
 
 constexpr int 每批 = 1000;
 
-std::string 参考行() {
-  std::ifstream f(JUDGELOG_BENCH_DIR "/reference-line.json", std::ios::binary);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  std::string s = ss.str();
-  while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-  return s;
-}
+std::string 参考行() { return 读基准行("reference-line.json"); }
 
 // Takes the bytes and forgets them: the disk is not what is measured.
 struct 空盘 : 记录盘 {
