@@ -1,6 +1,7 @@
 // The day's record beside the live line path, per reference line: the
-// recorder's writer (decode, stamp, classify, encode) must keep up with the
-// pipe thread, or a long burst fills its queue and records are lost.
+// record line made where the line was decoded (stamp, encode), and the
+// recorder's writer (classify, fill in, write) must keep up with the pipe
+// thread, or a long burst fills its queue and records are lost.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/app_context.h"
 #include "app/message_router.h"
 #include "bench_inputs.h"
+#include "log/record_line.h"
 #include "log/session_recorder.h"
 #include "support/fakes.h"
 
@@ -31,16 +33,32 @@ struct 空盘 : 记录盘 {
   void 删除(const std::string&) override {}
 };
 
+// A read's worth of reference lines made into record lines, their texts'
+// say in the category known from the live line, as the line path has it.
+void 备批(记录批& 批, const 消息解码器& 解码器) {
+  const 文类型 文 = 看文类型("[开仓 BTCUSDT] 下单成功");
+  批.清空();
+  for (int i = 0; i < 每批; ++i) 备记录(批, 解码器, 1781683200000 + i, &文);
+}
+
+void BM_备记录行(benchmark::State& state) {
+  消息解码器 解码器;
+  解码器.解码(参考行());
+  记录批 批;
+  for (auto _ : state) 备批(批, 解码器);
+  state.SetItemsProcessed(state.iterations() * 每批);
+  benchmark::DoNotOptimize(批.字节.data());
+}
+BENCHMARK(BM_备记录行);
+
 void BM_记录器写一轮(benchmark::State& state) {
-  const std::string l = 参考行();
   空盘 盘;
   std::atomic<int32_t> 开{1};
   会话记录器 记(盘, 开);
+  消息解码器 解码器;
+  解码器.解码(参考行());
   记录批 批;
-  for (int i = 0; i < 每批; ++i) {
-    批.条.push_back({批.字节.size(), l.size(), 1781683200000 + i});
-    批.字节 += l;
-  }
+  备批(批, 解码器);
   for (auto _ : state) {
     记.收批(批);
     记.写一轮();

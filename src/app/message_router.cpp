@@ -4,9 +4,23 @@
 #include <span>
 
 #include "app/app_context.h"
+#include "log/line_limits.h"
 #include "log/line_time.h"
+#include "log/record_line.h"
 
 namespace judgelog {
+
+namespace {
+
+// Whether the live line keeps the whole text, so the category its text earns
+// there is the record's too.
+bool 文全留(const 消息解码器& 解码器) {
+  size_t n = 0;
+  for (const 片段文域& d : 解码器.片段文()) n += d.字节;
+  return n <= 每行字节上限;
+}
+
+}  // namespace
 
 备果 备消息(应用上下文& 应用, 消息解码器& 解码器, std::string_view 行, 备好行& 出, 记录批* 录) {
   if (!解码器.解码(行)) return 备果::坏;
@@ -14,12 +28,14 @@ namespace judgelog {
   // its own time) and the record keeps the same. A batch's messages came in
   // one read and share the time of its first.
   const int64_t 读时刻 = 录 != nullptr && !录->条.empty() ? 录->条.front().毫秒 : 现在毫秒();
-  if (录 != nullptr) {
-    录->条.push_back({录->字节.size(), 行.size(), 读时刻});
-    录->字节.append(行);
+  const 入站消息& m = 解码器.记录();
+  if (m.LeiXing != "行") {
+    if (录 != nullptr) 备记录(*录, 解码器, 读时刻);
+    return 备果::他;
   }
-  if (解码器.记录().LeiXing != "行") return 备果::他;
-  return 备行(应用, 解码器, 出, 读时刻) ? 备果::行 : 备果::略;
+  const bool 存 = 备行(应用, 解码器, 出, 读时刻);
+  if (录 != nullptr) 备记录(*录, 解码器, 读时刻, 存 && 文全留(解码器) ? &出.类 : nullptr);
+  return 存 ? 备果::行 : 备果::略;
 }
 
 // Every type but "行". Routed by the exact bytes of 类型: no trimming, no case folding.

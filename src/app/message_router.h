@@ -26,8 +26,8 @@ enum class 备果 : uint8_t {
   他,  // another type: the decoder holds it, for 路由其他
 };
 // Decodes one line with the caller's decoder and, for a 行 message, makes its
-// line ready in 出. A decodable message is appended to 录 when given (the
-// day's record takes decodable messages only). Thread-safe given a decoder
+// line ready in 出. A message the day's record keeps is appended to 录 as
+// its record line, when 录 is given. Thread-safe given a decoder
 // per thread.
 备果 备消息(应用上下文& 应用, 消息解码器& 解码器, std::string_view 行, 备好行& 出, 记录批* 录);
 // The second step for every type but 行, in pipe order.

@@ -65,7 +65,11 @@ std::string 日期文(const 本地时刻& t) {
 }
 
 std::string 时间文(const 本地时刻& t) {
-  char 文[23];
+  char 文[时间文长];
+  return std::string(时间文到(t, 文));
+}
+
+std::string_view 时间文到(const 本地时刻& t, char (&文)[时间文长]) {
   char* p = 写日期(文, t);
   *p++ = ' ';
   p = 写位(p, t.时, 2);
@@ -75,7 +79,7 @@ std::string 时间文(const 本地时刻& t) {
   p = 写位(p, t.秒, 2);
   *p++ = '.';
   写位(p, t.毫秒, 3);
-  return std::string(文, sizeof 文);
+  return std::string_view(文, sizeof 文);
 }
 
 int64_t 日序(int 年, int 月, int 日) {

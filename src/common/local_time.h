@@ -15,6 +15,10 @@ struct 本地时刻 {
 std::string 日期文(const 本地时刻& t);
 // "YYYY-MM-DD HH:MM:SS.mmm"
 std::string 时间文(const 本地时刻& t);
+// The same text into 出, without a buffer from the heap (the threads that
+// stamp every message would wait on one another for the heap).
+inline constexpr size_t 时间文长 = 23;
+std::string_view 时间文到(const 本地时刻& t, char (&出)[时间文长]);
 // Days from 1970-01-01 to the date (proleptic Gregorian), for day arithmetic
 // on dates without a time zone.
 int64_t 日序(int 年, int 月, int 日);

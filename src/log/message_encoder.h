@@ -3,6 +3,7 @@
 // engine simulator speaks through it, and the viewer saves a replayable
 // session with it, so both write exactly what the decoder reads.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -27,8 +28,19 @@ struct 记录附注 {
   int64_t 类 = -1;             // negative: not written
 };
 std::string 编码消息(const 入站消息& 消息, const 记录附注& 附注);
-// The same line appended to 出, without a buffer of its own per message.
-void 编码消息到(std::string& 出, const 入站消息& 消息, const 记录附注& 附注 = {});
+// Where, from the line's start, a 行 message's line holds what only the
+// record's writer knows: the task id's text (between its quotes, escaped)
+// and the place of the category member, right after 时间.
+struct 记录位置 {
+  uint32_t 任务起 = 0;
+  uint32_t 任务长 = 0;
+  uint32_t 类处 = 0;
+};
+// The same line appended to 出, without a buffer of its own per message;
+// fills 位 when given. 文们, when not empty, holds the segments' texts in
+// place of their 文 (one per segment, as the decoder keeps them).
+void 编码消息到(std::string& 出, const 入站消息& 消息, const 记录附注& 附注 = {}, 记录位置* 位 = nullptr,
+                std::span<const std::string_view> 文们 = {});
 
 // A text as these lines write it between a string's quotes (a quote or a
 // backslash escaped, and so on): what to look for in a file's raw bytes.

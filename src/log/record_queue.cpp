@@ -6,9 +6,10 @@ namespace judgelog {
 
 记录队列::记录队列(size_t 字节上限, size_t 条上限) : 字节上限_(字节上限), 条上限_(条上限) {}
 
-bool 记录队列::放入已锁(std::string_view 消息, int64_t 毫秒) {
+bool 记录队列::放入已锁(std::string_view 消息, const 记录批::条目& e) {
   if (待_.条.size() >= 条上限_ || 待_.字节.size() + 消息.size() > 字节上限_) return false;
-  待_.条.push_back({待_.字节.size(), 消息.size(), 毫秒});
+  待_.条.push_back(e);
+  待_.条.back().起 = 待_.字节.size();
   待_.字节.append(消息);
   return true;
 }
@@ -19,22 +20,13 @@ bool 记录队列::该催已锁() {
   return 该取;
 }
 
-记录队列::放果 记录队列::放(std::string_view 消息, int64_t 毫秒) {
-  {
-    std::lock_guard 守(锁_);
-    if (放入已锁(消息, 毫秒)) return 该催已锁() ? 放果::放下且该取 : 放果::放下;
-  }
-  丢弃_.fetch_add(1, std::memory_order_relaxed);
-  return 放果::丢了;
-}
-
 bool 记录队列::放批(const 记录批& 批) {
   int64_t 丢 = 0;
   bool 该取 = false;
   {
     std::lock_guard 守(锁_);
     for (const 记录批::条目& e : 批.条)
-      if (!放入已锁(批.文(e), e.毫秒)) ++丢;
+      if (!放入已锁(批.文(e), e)) ++丢;
     该取 = 丢 < static_cast<int64_t>(批.条.size()) && 该催已锁();
   }
   if (丢 > 0) 丢弃_.fetch_add(丢, std::memory_order_relaxed);

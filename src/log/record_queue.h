@@ -12,15 +12,26 @@
 #include <vector>
 
 #include "common/native_sync.h"
+#include "log/log_line.h"
 
 namespace judgelog {
 
-// Messages taken in one swap: their bytes back to back, and where each lies.
+// The messages the record keeps.
+enum class 记录种类 : uint8_t { 行, 上下文, 清空, 状态 };
+
+// Messages as record lines (record_line.h), taken in one swap: their bytes
+// back to back, and where each lies.
 struct 记录批 {
   struct 条目 {
     size_t 起 = 0;
     size_t 长 = 0;
     int64_t 毫秒 = 0;  // Unix time the message was read
+    记录种类 种 = 记录种类::行;
+    // From the line's start: the task id's text, and where a 行's category goes.
+    uint32_t 任务起 = 0;
+    uint32_t 任务长 = 0;
+    uint32_t 类处 = 0;
+    文类型 文;  // a 行's text's say in its category
   };
   std::string 字节;
   std::vector<条目> 条;
@@ -36,12 +47,9 @@ class 记录队列 {
   // At most 字节上限 bytes and 条上限 messages wait; more are counted lost.
   记录队列(size_t 字节上限, size_t 条上限);
 
-  enum class 放果 { 放下, 放下且该取, 丢了 };
-  // Pipe thread: 丢了 (and counted lost) when the queue is full; 放下且该取
-  // once the queue holds a quarter of its bytes, so the writer comes early.
-  放果 放(std::string_view 消息, int64_t 毫秒);
-  // Pipe thread: the messages of one read under one hold of the lock, each
-  // kept or counted lost as 放 would; true when the writer should come now.
+  // Pipe thread: the messages of one read under one hold of the lock; each
+  // that does not fit is counted lost. True once the queue holds a quarter
+  // of its bytes or messages, so the writer comes early.
   bool 放批(const 记录批& 批);
   // Writer: everything queued, oldest first, in place of what 出 held (whose
   // storage the queue keeps for the next messages).
@@ -59,7 +67,7 @@ class 记录队列 {
   std::atomic<int64_t> 丢弃_{0};
 
   // With 锁_ held: keeps the message if it fits.
-  bool 放入已锁(std::string_view 消息, int64_t 毫秒);
+  bool 放入已锁(std::string_view 消息, const 记录批::条目& e);
   // With 锁_ held: true once per fill, when a quarter of the bytes or messages wait.
   bool 该催已锁();
 };

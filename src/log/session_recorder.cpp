@@ -5,7 +5,7 @@
 #include "common/local_time.h"
 #include "log/line_time.h"
 #include "log/log_line.h"
-#include "log/message_encoder.h"
+#include "log/record_line.h"
 
 namespace judgelog {
 namespace {
@@ -23,7 +23,10 @@ constexpr size_t 记类型任务数 = 64;
 
 void 会话记录器::收(std::string_view 消息, int64_t 毫秒) {
   if (!在录()) return;
-  if (队列_.放(消息, 毫秒) == 记录队列::放果::放下且该取) 催写();
+  thread_local 消息解码器 解码器;
+  thread_local 记录批 批;
+  批.清空();
+  if (解码器.解码(消息) && 备记录(批, 解码器, 毫秒)) 收批(批);
 }
 
 void 会话记录器::收批(const 记录批& 批) {
@@ -39,61 +42,50 @@ void 会话记录器::催写() {
   停信_.notify_one();
 }
 
-void 会话记录器::编码一条(std::string_view 文, int64_t 毫秒) {
-  if (!解码器_.解码(文)) return;
-  const 入站消息& m = 解码器_.消息();
-  const std::string_view 类型 = m.LeiXing;
-  int64_t* 上次 = nullptr;
-  if (类型 == "行" || 类型 == "清空") {
-    const std::string& 任务 = 类型 == "行" && !m.RenWuID.empty() ? m.RenWuID : 当前任务_;
-    for (auto& [id, t] : 上次类型_)
-      if (id == 任务) 上次 = &t;
-    if (上次 == nullptr) {
-      if (上次类型_.size() >= 记类型任务数) 上次类型_.erase(上次类型_.begin());
-      上次类型_.emplace_back(任务, 0);
-      上次 = &上次类型_.back().second;
-    }
+int64_t& 会话记录器::上次类型(std::string_view 任务) {
+  for (auto& [id, t] : 上次类型_)
+    if (id == 任务) return t;
+  if (上次类型_.size() >= 记类型任务数) 上次类型_.erase(上次类型_.begin());
+  上次类型_.emplace_back(任务, 0);
+  return 上次类型_.back().second;
+}
+
+void 会话记录器::写一条(const 记录批::条目& e) {
+  const std::string_view 行 = 批_.文(e);
+  // The task id as the line writes it; a line without one is filed under
+  // the current task, as the live log does.
+  std::string_view 任务 = 行.substr(e.任务起, e.任务长);
+  if (e.种 == 记录种类::行 && 任务.empty()) 任务 = 当前任务_;
+  int64_t 类 = 0;
+  if (e.种 == 记录种类::行) {
+    类 = 定行类型(e.文, 上次类型(任务));
+  } else if (e.种 == 记录种类::清空) {
+    上次类型(当前任务_) = 0;
   }
-  if (类型 != "行" && 类型 != "上下文" && 类型 != "清空" && 类型 != "状态") return;
   // The day file of the moment it was read; its name is made once a day.
-  const 本地时刻 时 = 取本地时刻(毫秒);
+  const 本地时刻 时 = 取本地时刻(e.毫秒);
   if (时.年 != 名日_.年 || 时.月 != 名日_.月 || 时.日 != 名日_.日) {
     名日_ = 时;
     名_ = 日文件名(时);
   }
-  if (分_.empty() || 分_.back().名 != 名_) 分_.push_back({名_, {}, 0});
-  std::string& 出 = 分_.back().字节;
-  if (类型 == "行") {
-    合文_.clear();
-    for (const 入站片段& s : m.PianDuan) 合文_ += s.Wen;
-    const 记录附注 注{毫秒, 判行类型(合文_, *上次)};
-    if (m.RenWuID.empty() && !当前任务_.empty()) {
-      // The live log files a line without a task under the current one; so does the record.
-      副本_ = m;
-      副本_.RenWuID = 当前任务_;
-      编码消息到(出, 副本_, 注);
-    } else {
-      编码消息到(出, m, 注);
-    }
-  } else if (类型 == "上下文") {
-    // The cache password never reaches the disk.
-    副本_ = m;
-    副本_.HuanCunMi.clear();
-    当前任务_ = m.RenWuID;
-    编码消息到(出, 副本_);
-  } else {
-    if (类型 == "清空") *上次 = 0;
-    编码消息到(出, m);
+  if (分数_ == 0 || 分_[分数_ - 1].名 != 名_) {
+    if (分数_ == 分_.size()) 分_.emplace_back();
+    分文件& f = 分_[分数_++];
+    f.名 = 名_;
+    f.字节.clear();
+    f.条数 = 0;
   }
-  出 += '\n';
-  ++分_.back().条数;
+  写记录行(分_[分数_ - 1].字节, 行, e, 任务, 类);
+  ++分_[分数_ - 1].条数;
+  if (e.种 == 记录种类::上下文) 当前任务_.assign(任务);
 }
 
 void 会话记录器::写一轮() {
   队列_.取全部(批_);
-  分_.clear();
-  for (const 记录批::条目& e : 批_.条) 编码一条(批_.文(e), e.毫秒);
-  for (分文件& f : 分_) {
+  分数_ = 0;
+  for (const 记录批::条目& e : 批_.条) 写一条(e);
+  for (size_t i = 0; i < 分数_; ++i) {
+    const 分文件& f = 分_[i];
     if (盘_.追加(f.名, f.字节)) {
       当前名_ = f.名;
     } else {

@@ -1,8 +1,10 @@
 #pragma once
 // The day's record: every message that changes the log, appended to the day
 // file of its local date in the session format, by a thread of its own. The
-// pipe thread only copies the message into a bounded queue; what cannot be
-// kept (queue full, disk failing) is counted and recording goes on.
+// threads that decode messages make their record lines (record_line.h); the
+// pipe thread only copies them into a bounded queue, in pipe order, and the
+// writer fills in what depends on that order. What cannot be kept (queue
+// full, disk failing) is counted and recording goes on.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -37,9 +39,10 @@ class 会话记录器 {
   会话记录器(const 会话记录器&) = delete;
   会话记录器& operator=(const 会话记录器&) = delete;
 
-  // Pipe thread: one framed message, as read, and the Unix milliseconds it was read.
+  // One framed message, as read, and the Unix milliseconds it was read:
+  // decodes it and makes its record line here.
   void 收(std::string_view 消息, int64_t 毫秒);
-  // Pipe thread: the messages of one read at once (one hold of the queue's lock).
+  // Pipe thread: the record lines of one read at once (one hold of the queue's lock).
   void 收批(const 记录批& 批);
   // Whether messages are being recorded now ("记录到磁盘").
   bool 在录() const { return 开_.load(std::memory_order_relaxed) != 0; }
@@ -56,7 +59,8 @@ class 会话记录器 {
   void 收尾();
 
  private:
-  void 编码一条(std::string_view 文, int64_t 毫秒);
+  void 写一条(const 记录批::条目& e);
+  int64_t& 上次类型(std::string_view 任务);
   void 催写();
   void 报丢失();
 
@@ -69,19 +73,21 @@ class 会话记录器 {
 
   // Writer thread state.
   记录批 批_;
-  消息解码器 解码器_;
-  入站消息 副本_;
   std::string 当前名_;
   struct 分文件 {
     std::string 名;
     std::string 字节;
     int64_t 条数 = 0;
   };
+  // A round's bytes per day file; the first 分数_ are in use, and the
+  // buffers stay for the next round (under Wine a fresh large buffer costs
+  // its pages' faults every round).
   std::vector<分文件> 分_;
-  // The base type of each task's last line, as the live log keeps it per task.
+  size_t 分数_ = 0;
+  // The base type of each task's last line, as the live log keeps it per
+  // task; tasks are kept by their ids as the lines write them.
   std::vector<std::pair<std::string, int64_t>> 上次类型_;
   std::string 当前任务_;
-  std::string 合文_;
   本地时刻 名日_{-1};  // the date 名_ was made for (none yet)
   std::string 名_;
 

@@ -184,7 +184,7 @@ TEST(消息批, 解得开的消息交给记录器_坏行不交) {
   size_t 行数 = 0;
   for (char c : 盘.全) 行数 += c == '\n';
   EXPECT_EQ(行数, 3u) << 盘.全;
-  EXPECT_NE(盘.全.find("单条路径"), std::string::npos);
+  EXPECT_NE(盘.全.find("单条路径"), std::string::npos) << 盘.全;
 }
 
 }  // namespace

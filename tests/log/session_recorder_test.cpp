@@ -151,19 +151,37 @@ TEST_F(记录夹具, 线程收尾时写完队列) {
   EXPECT_EQ(分行(盘.文件[当日文件()]).size(), 1u);
 }
 
+// One message as a batch of its own: whether the writer should come now.
+bool 放一条(记录队列& q, std::string_view 文, int64_t 毫秒) {
+  记录批 批;
+  记录批::条目 e;
+  e.长 = 文.size();
+  e.毫秒 = 毫秒;
+  e.种 = 记录种类::清空;
+  e.任务起 = 1;
+  e.任务长 = 2;
+  批.条.push_back(e);
+  批.字节 = 文;
+  return q.放批(批);
+}
+
 TEST(记录队列, 满了计丢_到四分之一时催一次_取走后再催) {
   记录队列 q(100, 8);
-  using 果 = 记录队列::放果;
-  EXPECT_EQ(q.放("a", 1), 果::放下);
-  EXPECT_EQ(q.放("b", 2), 果::放下且该取);  // 2 of 8 messages
-  EXPECT_EQ(q.放("c", 3), 果::放下);
-  EXPECT_EQ(q.放(std::string(98, 'x'), 4), 果::丢了);  // bytes would pass 100
+  EXPECT_FALSE(放一条(q, "a", 1));
+  EXPECT_TRUE(放一条(q, "b", 2));  // 2 of 8 messages
+  EXPECT_FALSE(放一条(q, "c", 3));
+  EXPECT_FALSE(放一条(q, std::string(98, 'x'), 4));  // bytes would pass 100: lost
+  EXPECT_EQ(q.丢弃数(), 1);
   记录批 批;
   q.取全部(批);
   ASSERT_EQ(批.条.size(), 3u);
   EXPECT_EQ(批.文(批.条[2]), "c");
   EXPECT_EQ(批.条[2].毫秒, 3);
-  EXPECT_EQ(q.放(std::string(30, 'y'), 5), 果::放下且该取);  // 30 of 100 bytes
+  // What the writer needs of a message goes with it.
+  EXPECT_EQ(批.条[2].种, 记录种类::清空);
+  EXPECT_EQ(批.条[2].任务起, 1u);
+  EXPECT_EQ(批.条[2].任务长, 2u);
+  EXPECT_TRUE(放一条(q, std::string(30, 'y'), 5));  // 30 of 100 bytes
   EXPECT_EQ(q.丢弃数(), 1);
 }
 
@@ -173,7 +191,11 @@ TEST(记录队列, 整批放入_放不下的逐条计丢) {
   记录队列 q(100, 8);
   记录批 入;
   for (const std::string& m : {std::string("a"), std::string(100, 'x'), std::string("b")}) {
-    入.条.push_back({入.字节.size(), m.size(), 7});
+    记录批::条目 e;
+    e.起 = 入.字节.size();
+    e.长 = m.size();
+    e.毫秒 = 7;
+    入.条.push_back(e);
     入.字节 += m;
   }
   EXPECT_TRUE(q.放批(入));  // 2 of 8 messages: the writer should come
