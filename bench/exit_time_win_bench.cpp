@@ -15,6 +15,7 @@
 #include "common/product_texts.h"
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
+#include "viewer_profile_win.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <judgelog.exe> [runs]\n", argv[0]);
     return 2;
   }
+  const judgelog::bench::独立资料 资料;
   const std::wstring 程序(argv[1], argv[1] + std::strlen(argv[1]));
   const int 次数 = argc > 2 ? std::max(1, std::atoi(argv[2])) : 8;
   std::vector<double> 窗口没了, 进程退出, 锁释放, 二次启动;

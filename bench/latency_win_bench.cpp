@@ -27,6 +27,7 @@
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
 #include "trial_stats.h"
+#include "viewer_profile_win.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <judgelog.exe> [--rounds N] [--each]\n", argv[0]);
     return 2;
   }
+  const judgelog::bench::独立资料 资料;
   int 轮 = 15;
   bool 每次 = false;
   for (int i = 2; i < argc; ++i) {

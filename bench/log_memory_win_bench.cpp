@@ -14,6 +14,7 @@
 #include "log/inbound_message.h"
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
+#include "viewer_profile_win.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <judgelog.exe>\n", argv[0]);
     return 2;
   }
+  const judgelog::bench::独立资料 资料;
   judgelog::sim::查看器进程 查看器;  // ended on every way out
   if (!查看器.启动(std::wstring(argv[1], argv[1] + std::strlen(argv[1])))) return 1;
   const HWND 窗口 = 查看器.窗口();

@@ -38,6 +38,7 @@
 #include "common/product_texts.h"
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
+#include "viewer_profile_win.h"
 
 namespace {
 
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
+  const judgelog::bench::独立资料 资料;
   long 份 = 100000;
   long 指定每写 = 0;
   int 重复 = 5;

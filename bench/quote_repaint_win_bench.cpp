@@ -21,6 +21,7 @@
 #include "sim/pipe_client_win.h"
 #include "sim/viewer_process_win.h"
 #include "support/resp_script_server.h"
+#include "viewer_profile_win.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s <judgelog.exe> [--seconds N] [--watch NAME=PID]...\n", argv[0]);
     return 2;
   }
+  const judgelog::bench::独立资料 资料;
   DWORD 毫秒 = 10000;
   std::vector<观察> 看;
   for (int i = 2; i < argc; ++i) {
