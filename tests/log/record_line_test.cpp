@@ -48,6 +48,8 @@ TEST(记录行, 先备后填等于整条编码) {
       {"read time", 行消息("T1", {"[开仓 BTC] ", "下单成功"})},
       {"own time", 行消息("T1", {"x"}, 1772733600250)},
       {"escaped task and text", 行消息("a\"b\\c\n", {"q\"uote\\ \t"})},
+      // Control bytes deep in a long text, where a sixteen-byte scan looks.
+      {"control bytes", 行消息("T1", {"0123456789abcdef colour \x1b[31m red \x1f\x1a end"})},
       {"no segments", 行消息("T1", {})},
       {"context", 上下文},
       {"status", 状态},
@@ -72,6 +74,12 @@ TEST(记录行, 先备后填等于整条编码) {
     期.HuanCunMi.clear();  // the cache password never reaches the disk
     const bool 是行 = c.m.LeiXing == "行";
     EXPECT_EQ(出, 编码消息(期, 是行 ? 记录附注{读时, 37} : 记录附注{}) + "\n");
+    // And the viewer reads the record line back as the message it was.
+    消息解码器 回读;
+    ASSERT_TRUE(回读.解码(std::string_view(出).substr(0, 出.size() - 1))) << 出;
+    EXPECT_EQ(回读.消息().RenWuID, c.m.RenWuID);
+    ASSERT_EQ(回读.消息().PianDuan.size(), c.m.PianDuan.size());
+    for (size_t k = 0; k < c.m.PianDuan.size(); ++k) EXPECT_EQ(回读.消息().PianDuan[k].Wen, c.m.PianDuan[k].Wen);
   }
 }
 
