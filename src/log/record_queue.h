@@ -31,7 +31,7 @@ struct 记录批 {
     uint32_t 任务起 = 0;
     uint32_t 任务长 = 0;
     uint32_t 类处 = 0;
-    文类型 文;  // a 行's text's say in its category
+    文类型 文;  // what a 行's text says of its category
   };
   std::string 字节;
   std::vector<条目> 条;
