@@ -14,6 +14,7 @@
 
 #include "support/pixel_checks_win.h"
 #include "support/resp_script_server.h"
+#include "support/top_down_dib_win.h"
 #include "support/viewer_fixture_win.h"
 #include "ui/paint/drawing_resources_win.h"
 
@@ -56,12 +57,7 @@ struct 字样 {
   HGDIOBJ 旧字 = SelectObject(dc, 字体);
   SIZE 尺{};
   GetTextExtentPoint32W(dc, 文.c_str(), static_cast<int>(文.size()), &尺);
-  BITMAPINFO 信息{};
-  信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  信息.bmiHeader.biWidth = 尺.cx;
-  信息.bmiHeader.biHeight = -尺.cy;
-  信息.bmiHeader.biPlanes = 1;
-  信息.bmiHeader.biBitCount = 32;
+  BITMAPINFO 信息 = test::顶行在前DIB(尺.cx, 尺.cy);
   uint32_t* 位 = nullptr;
   HBITMAP 图 = CreateDIBSection(dc, &信息, DIB_RGB_COLORS, reinterpret_cast<void**>(&位), nullptr, 0);
   if (图 != nullptr && 位 != nullptr) {

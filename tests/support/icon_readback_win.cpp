@@ -1,15 +1,11 @@
 #include "support/icon_readback_win.h"
 
+#include "support/top_down_dib_win.h"
+
 namespace judgelog::test {
 
 bool 画出图标(HICON 图标, std::vector<uint32_t>& 像素, int 边长) {
-  BITMAPINFO 信息{};
-  信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  信息.bmiHeader.biWidth = 边长;
-  信息.bmiHeader.biHeight = -边长;  // top-down rows
-  信息.bmiHeader.biPlanes = 1;
-  信息.bmiHeader.biBitCount = 32;
-  信息.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO 信息 = 顶行在前DIB(边长, 边长);
   HDC dc = CreateCompatibleDC(nullptr);
   uint32_t* 位 = nullptr;
   HBITMAP 位图 = CreateDIBSection(dc, &信息, DIB_RGB_COLORS, reinterpret_cast<void**>(&位), nullptr, 0);

@@ -11,6 +11,7 @@
 
 #include "common/product_texts.h"
 #include "common/text.h"
+#include "support/top_down_dib_win.h"
 
 namespace judgelog::e2e {
 namespace {
@@ -197,13 +198,7 @@ void 管道客户::关闭() {
   if (w <= 0 || h <= 0) return 图;
   HDC 屏 = GetDC(nullptr);
   HDC 内存 = CreateCompatibleDC(屏);
-  BITMAPINFO 信息{};
-  信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  信息.bmiHeader.biWidth = w;
-  信息.bmiHeader.biHeight = -h;  // top-down rows
-  信息.bmiHeader.biPlanes = 1;
-  信息.bmiHeader.biBitCount = 32;
-  信息.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO 信息 = test::顶行在前DIB(w, h);
   void* 位 = nullptr;
   HBITMAP 图位 = CreateDIBSection(屏, &信息, DIB_RGB_COLORS, &位, nullptr, 0);
   if (图位 != nullptr) {
@@ -403,13 +398,7 @@ std::vector<std::wstring> 分行(const std::wstring& 文) {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     SelectObject(dc, 旧字);
     SelectObject(dc, 旧图);
-    BITMAPINFO 信息{};
-    信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    信息.bmiHeader.biWidth = 宽;
-    信息.bmiHeader.biHeight = -高;
-    信息.bmiHeader.biPlanes = 1;
-    信息.bmiHeader.biBitCount = 32;
-    信息.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO 信息 = test::顶行在前DIB(宽, 高);
     图.像素.resize(static_cast<size_t>(宽) * 高);
     if (GetDIBits(dc, 位图, 0, static_cast<UINT>(高), 图.像素.data(), &信息, DIB_RGB_COLORS) == 高) {
       图.宽 = 宽;

@@ -11,6 +11,7 @@
 #include "app/app_context.h"
 #include "common/text.h"
 #include "support/fakes.h"
+#include "support/top_down_dib_win.h"
 #include "ui/paint/drawing_resources_win.h"
 
 namespace judgelog {
@@ -26,13 +27,7 @@ class GDI绘制 : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(初始化绘图(资源, 96));
-    BITMAPINFO 信息{};
-    信息.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    信息.bmiHeader.biWidth = 宽;
-    信息.bmiHeader.biHeight = -高;
-    信息.bmiHeader.biPlanes = 1;
-    信息.bmiHeader.biBitCount = 32;
-    信息.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO 信息 = test::顶行在前DIB(宽, 高);
     dc_ = CreateCompatibleDC(资源.屏幕);
     位图_ = CreateDIBSection(dc_, &信息, DIB_RGB_COLORS, reinterpret_cast<void**>(&位_), nullptr, 0);
     ASSERT_NE(位_, nullptr);
