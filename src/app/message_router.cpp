@@ -63,7 +63,7 @@ void 处理消息(应用上下文& 应用, std::string_view 行) {
   备好行 备;
   const 备果 果 = 备消息(应用, 解码器, 行, 备, 在录批(应用, 录));
   if (果 == 备果::坏) return;
-  // The pipe thread only copies the bytes for the day's record.
+  // The pipe thread only copies the record lines for the day's record.
   if (!录.条.empty()) 应用.记录->收批(录);
   if (果 == 备果::行) {
     存行(应用, std::span<备好行>(&备, 1));

@@ -129,6 +129,8 @@ class 笔 {
   char* p_;
 };
 
+void 写类员(笔& w, int64_t 类) { w.整数员("类", 类); }
+
 // Bytes enough for the message's line: every text escaped at its longest,
 // and room for the keys, numbers and punctuation.
 size_t 上界(const 入站消息& m, std::span<const std::string_view> 文们) {
@@ -171,7 +173,7 @@ void 编码消息到(std::string& 出, const 入站消息& m, const 记录附注
       w.文员("时间", 时间文到(取本地时刻(时), 文));
     }
     类处 = w.已写();
-    if (附注.类 >= 0) w.整数员("类", 附注.类);
+    if (附注.类 >= 0) 写类员(w, 附注.类);
     w.文(",\"片段\":[");
     for (size_t k = 0; k < m.PianDuan.size(); ++k) {
       const 入站片段& 段 = m.PianDuan[k];
@@ -202,6 +204,13 @@ void 编码消息到(std::string& 出, const 入站消息& m, const 记录附注
     位->任务长 = static_cast<uint32_t>(任务止 - 任务起);
     位->类处 = static_cast<uint32_t>(类处);
   }
+}
+
+void 加类员(std::string& 出, int64_t 类) {
+  char 缓[48];
+  笔 w(缓);
+  写类员(w, 类);
+  出.append(缓, w.已写());
 }
 
 std::string 串内文(std::string_view 文) {

@@ -41,6 +41,8 @@ struct 记录位置 {
 // place of their 文 (one per segment, as the decoder keeps them).
 void 编码消息到(std::string& 出, const 入站消息& 消息, const 记录附注& 附注 = {}, 记录位置* 位 = nullptr,
                 std::span<const std::string_view> 文们 = {});
+// The category member a day's record writes at 记录位置::类处, appended to 出.
+void 加类员(std::string& 出, int64_t 类);
 
 // A text as these lines write it between a string's quotes (a quote or a
 // backslash escaped, and so on): what to look for in a file's raw bytes.

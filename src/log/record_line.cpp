@@ -1,6 +1,5 @@
 #include "log/record_line.h"
 
-#include <charconv>
 #include <vector>
 
 #include "log/message_encoder.h"
@@ -59,10 +58,7 @@ void 写记录行(std::string& 出, std::string_view 行, const 记录批::条�
   出.append(任务);
   if (e.种 == 记录种类::行) {
     出.append(行.substr(e.任务起 + e.任务长, e.类处 - e.任务起 - e.任务长));
-    char 数[24];
-    const auto r = std::to_chars(数, 数 + sizeof 数, 类);
-    出.append(",\"类\":");
-    出.append(数, static_cast<size_t>(r.ptr - 数));
+    加类员(出, 类);
     出.append(行.substr(e.类处));
   } else {
     出.append(行.substr(e.任务起 + e.任务长));
