@@ -274,6 +274,8 @@ std::string_view 会话索引::行字节(const 映射视图& 视图, size_t 行)
   return 去回车(余.substr(0, k));
 }
 
+size_t 会话索引::行止(const 映射视图& 视图, size_t 行) const { return 元(行).偏移 + 行字节(视图, 行).size(); }
+
 bool 会话索引::解码行(size_t 行, 消息解码器& 解码器) const {
   const std::shared_ptr<const 映射视图> 视 = 视图();
   return 视 != nullptr && 解码器.解码(行字节(*视, 行));
@@ -315,15 +317,14 @@ size_t 会话索引::找含串行(const 串查找器& 查, size_t 起行, size_t
   const std::shared_ptr<const 映射视图> 视 = 视图();
   if (视 == nullptr) return SIZE_MAX;
   // Up to the end of the last line asked for: what follows is not searched.
-  const size_t 末 = 止行 - 1;
-  const std::string_view 全 = 视->字节().substr(0, 元(末).偏移 + 行字节(*视, 末).size());
+  const std::string_view 全 = 视->字节().substr(0, 行止(*视, 止行 - 1));
   size_t 位 = 元(起行).偏移;
   for (;;) {
     const size_t k = 查.找(全, 位);
     if (k == std::string_view::npos) return SIZE_MAX;
     const size_t 行 = 偏移所在行(k);
     // A match in a message that is no line (context, skipped) is passed over.
-    if (k + 查.长() <= 元(行).偏移 + 行字节(*视, 行).size()) return 行;
+    if (k + 查.长() <= 行止(*视, 行)) return 行;
     const size_t 尾 = 找字节(全.substr(k), '\n');
     if (尾 == std::string_view::npos) return SIZE_MAX;
     位 = k + 尾 + 1;
@@ -337,13 +338,13 @@ size_t 会话索引::反找含串行(const 串查找器& 查, size_t 起行, siz
   if (视 == nullptr) return SIZE_MAX;
   // From the end of the last line asked for down to the start of the first.
   const size_t 首 = 元(起行).偏移;
-  size_t 止 = 元(止行 - 1).偏移 + 行字节(*视, 止行 - 1).size();
+  size_t 止 = 行止(*视, 止行 - 1);
   for (;;) {
     const size_t 段内 = 查.反找(视->字节().substr(首, 止 - 首), 止 - 首);
     if (段内 == std::string_view::npos) return SIZE_MAX;
     const size_t k = 首 + 段内;
     const size_t 行 = 偏移所在行(k);
-    const size_t 行尾 = 元(行).偏移 + 行字节(*视, 行).size();
+    const size_t 行尾 = 行止(*视, 行);
     if (k + 查.长() <= 行尾) return 行;
     // The match lies in a message that is no line: what is left before it
     // ends with that line.

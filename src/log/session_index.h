@@ -82,6 +82,8 @@ class 会话索引 {
   std::shared_ptr<const 映射视图> 视图() const;
   // A line's JSON (no line feed, no CR), as a view into 视图.
   std::string_view 行字节(const 映射视图& 视图, size_t 行) const;
+  // Just past a line's JSON in 视图: where a match inside the line must end.
+  size_t 行止(const 映射视图& 视图, size_t 行) const;
   // Decodes a line; false when it does not decode (its text then shows empty).
   bool 解码行(size_t 行, 消息解码器& 解码器) const;
 
