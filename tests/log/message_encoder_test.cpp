@@ -1,10 +1,7 @@
 #include "log/message_encoder.h"
 
 #include <gtest/gtest.h>
-// The reference writer's sixteen-byte scan lets the bytes 0x1A to 0x1F
-// through unescaped, which no JSON reader takes; its byte-by-byte path
-// escapes every control byte.
-#undef RAPIDJSON_SSE2
+#include <rapidjson/allocators.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -17,12 +14,18 @@
 namespace judgelog {
 namespace {
 
+// The reference writer's buffer. Not rapidjson::StringBuffer: the writer's
+// sixteen-byte scan, which exists for that buffer alone, lets the bytes 0x1A
+// to 0x1F through unescaped, which no JSON reader takes; with any other
+// buffer it escapes every control byte.
+using 参照缓冲 = rapidjson::GenericStringBuffer<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<>>;
+
 // The lines as a general JSON writer makes them, members in the encoder's
 // order: day files written before keep these bytes, and find in history
 // looks for 串内文's bytes in them.
 std::string 参照编码(const 入站消息& m, const 记录附注& 注) {
-  rapidjson::StringBuffer b;
-  rapidjson::Writer<rapidjson::StringBuffer> w(b);
+  参照缓冲 b;
+  rapidjson::Writer<参照缓冲> w(b);
   const auto 文 = [&](const char* 键, const std::string& 值) {
     w.Key(键);
     w.String(值.data(), static_cast<rapidjson::SizeType>(值.size()));
@@ -74,8 +77,8 @@ std::string 参照编码(const 入站消息& m, const 记录附注& 注) {
 
 // A text's length as a JSON string, quotes included.
 size_t 串长(const std::string& 文) {
-  rapidjson::StringBuffer b;
-  rapidjson::Writer<rapidjson::StringBuffer> w(b);
+  参照缓冲 b;
+  rapidjson::Writer<参照缓冲> w(b);
   w.String(文.data(), static_cast<rapidjson::SizeType>(文.size()));
   return b.GetSize();
 }

@@ -142,6 +142,10 @@ TEST(回放行, 去掉延迟其余不变) {
       {"delay given twice: the later counts", R"({"延迟":5,"类型":"清空","延迟":7})", false, false, 7.0},
       {"negative delay: taken off, no wait", R"({"类型":"清空","延迟":-3})", false, false, {}},
       {"delay as text: taken off, no wait", R"({"类型":"清空","延迟":"300"})", false, false, {}},
+      // Written again from parsed values: control bytes deep in a long text stay escaped.
+      {"delay, control bytes in a text",
+       R"({"延迟":1,"类型":"行","片段":[{"文":"0123456789abcdef colour \u001b[31m \u001f\u001a end 0123456789abcdef0123456789","色":"#E6E6E6"}]})",
+       false, false, 1.0},
       {"the word inside a text only", R"({"类型":"行","片段":[{"文":"延迟 12ms","色":"#E6E6E6"}]})", false, true, {}},
       {"the key inside a segment is the segment's",
        R"({"类型":"行","片段":[{"文":"x","色":"#E6E6E6","延迟":9}]})",

@@ -1,10 +1,10 @@
 #include "sim/engine_messages.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include "common/text.h"
+#include "sim/json_buffer.h"
 
 namespace judgelog::sim {
 
@@ -35,8 +35,8 @@ namespace judgelog::sim {
     it = 文档.EraseMember(it);
   }
   if (!有) return 出;  // the text was inside a value, not a member of the line
-  rapidjson::StringBuffer 缓冲;
-  rapidjson::Writer<rapidjson::StringBuffer> w(缓冲);
+  JSON缓冲 缓冲;
+  rapidjson::Writer<JSON缓冲> w(缓冲);
   文档.Accept(w);
   出.字节.assign(缓冲.GetString(), 缓冲.GetSize());
   return 出;

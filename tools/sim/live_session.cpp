@@ -1,6 +1,5 @@
 #include "sim/live_session.h"
 
-#include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "log/inbound_message.h"
 #include "log/line_time.h"
 #include "sim/engine_messages.h"
+#include "sim/json_buffer.h"
 
 namespace judgelog::sim {
 namespace {
@@ -148,8 +148,8 @@ std::vector<报价记录> 实时会话::报价(int64_t 墙钟毫秒) const {
     const auto& q = t.品;
     const 双腿价 p = 价(i);
     auto 记录 = [&](double 买, double 卖, double 买量, double 卖量, bool 毫秒时刻) {
-      rapidjson::StringBuffer b;
-      rapidjson::Writer<rapidjson::StringBuffer> w(b);
+      JSON缓冲 b;
+      rapidjson::Writer<JSON缓冲> w(b);
       auto 数 = [&](const char* 键, double v, int 小数) {
         w.Key(键);
         const std::string s = 定点文(v, 小数);
