@@ -7,6 +7,7 @@
 #include "app/app_context.h"
 #include "app/handlers.h"
 #include "app/message_router.h"
+#include "common/byte_find.h"
 
 namespace judgelog {
 
@@ -95,7 +96,8 @@ void 并行消息批::备块(块& b, 消息解码器& 解码器) {
   记录批* 录 = 在录批(应用_, b.录);
   const std::string_view 全(b.字节);
   for (size_t 起 = 0; 起 < 全.size();) {
-    const size_t 止 = 全.find('\n', 起);
+    // Every line of the chunk ends with '\n'.
+    const size_t 止 = 起 + 找字节(全.substr(起), '\n');
     const std::string_view 行 = 全.substr(起, 止 - 起);
     起 = 止 + 1;
     if (b.行数 == b.行们.size()) b.行们.emplace_back();

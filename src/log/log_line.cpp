@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/byte_find.h"
 #include "common/hex_digit.h"
 #include "common/text.h"
 
@@ -290,7 +291,7 @@ void 行构建器::造量好的行到(日志行& 行, 文本测量器* 测量器
 }
 
 int64_t 判类型(std::string_view 文) {
-  const size_t k = 文.find('[');
+  const size_t k = 找字节(文, '[');
   if (k == std::string_view::npos) return 0;
   const std::string_view 后 = 文.substr(k + 1);
   if (后.starts_with("开仓")) return 类_开仓;
