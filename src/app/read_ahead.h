@@ -49,6 +49,7 @@ class 预读队列 {
   size_t 满序_ = 0;  // blocks handed to the consumer so far
   size_t 还序_ = 0;  // blocks given back so far
   bool 完_ = false;
+  bool 上块满_ = false;  // the last block read filled its whole length: a burst
 };
 
 }  // namespace judgelog

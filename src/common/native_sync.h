@@ -4,6 +4,54 @@
 // waits and wake-ups each cost a call into the kernel object manager; the
 // system's slim locks and condition variables wait on the address instead.
 // For hand-offs that happen thousands of times a second.
+#include <cstdint>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#else
+#include <chrono>
+#endif
+
+namespace judgelog {
+
+// How a waiter waits: it sleeps at once, or first looks again for about a
+// millisecond with the lock let go. In a burst the next hand-over mostly
+// comes within that time, and a sleep and its wake-up cost far more: a call
+// into the kernel on each side and, on a virtual machine, the waking of an
+// idle processor. Only hand-offs inside a burst look first, so a trickle of
+// lines costs no spinning.
+enum class 等法 { 即睡, 先旋 };
+
+// Processor ticks a waiter looks again for: about a millisecond at 2-3 GHz.
+inline constexpr uint64_t 旋刻 = 2'000'000;
+
+namespace 旋细节 {
+#if defined(__x86_64__) || defined(__i386__)
+inline uint64_t 刻() { return __rdtsc(); }
+inline void 歇() { _mm_pause(); }
+#else
+inline uint64_t 刻() {
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
+}
+inline void 歇() {}
+#endif
+}  // namespace 旋细节
+
+// 锁 is held on entry and on return. True when 好了 came true while looking.
+template <class 锁类, class 谓词>
+bool 旋着等(锁类& 锁, 谓词& 好了) {
+  const uint64_t 起 = 旋细节::刻();
+  while (!好了()) {
+    if (旋细节::刻() - 起 > 旋刻) return false;
+    锁.unlock();
+    for (int k = 0; k < 32; ++k) 旋细节::歇();
+    锁.lock();
+  }
+  return true;
+}
+
+}  // namespace judgelog
+
 #ifdef _WIN32
 #include "common/native_sync_win.h"
 #else
@@ -26,7 +74,8 @@ class 本机条件 {
  public:
   // 锁 is held on entry and on return.
   template <class 谓词>
-  void 等(本机锁& 锁, 谓词 好了) {
+  void 等(本机锁& 锁, 谓词 好了, 等法 法 = 等法::即睡) {
+    if (法 == 等法::先旋 && 旋着等(锁, 好了)) return;
     std::unique_lock 持(锁.锁_, std::adopt_lock);
     变_.wait(持, 好了);
     持.release();

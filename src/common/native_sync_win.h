@@ -25,7 +25,8 @@ class 本机条件 {
   本机条件& operator=(const 本机条件&) = delete;
   // 锁 is held on entry and on return.
   template <class 谓词>
-  void 等(本机锁& 锁, 谓词 好了) {
+  void 等(本机锁& 锁, 谓词 好了, 等法 法 = 等法::即睡) {
+    if (法 == 等法::先旋 && 旋着等(锁, 好了)) return;
     while (!好了()) SleepConditionVariableSRW(&变_, &锁.锁_, INFINITE, 0);
   }
   void 唤一个() { WakeConditionVariable(&变_); }
