@@ -71,20 +71,18 @@ void 并行消息批::发() {
 void 并行消息批::工作() {
   // Each worker decodes with its own decoder.
   消息解码器 解码器;
-  // After a full-sized chunk the next one is most likely on its way.
-  等法 法 = 等法::即睡;
   for (;;) {
     size_t 序 = 0;
     {
       std::lock_guard 锁(锁_);
-      有活_.等(
-          锁_, [&] { return 停_ || 取序_ < 发序_; }, 法);
+      // Workers sleep at once: when they wait, the pipe thread is the slower
+      // side, and a looking worker would only take processor time from it.
+      有活_.等(锁_, [&] { return 停_ || 取序_ < 发序_; });
       if (取序_ == 发序_) return;
       序 = 取序_++;
     }
     块& b = 槽(序);
     备块(b, 解码器);
-    法 = b.字节.size() >= 块门槛 ? 等法::先旋 : 等法::即睡;
     {
       std::lock_guard 锁(锁_);
       b.完 = true;

@@ -16,9 +16,8 @@ void 预读队列::重置() {
 
 std::span<char> 预读队列::等空块() {
   std::lock_guard 锁(锁_);
-  // Every block is full only in a burst, while the consumer catches up.
-  有空_.等(
-      锁_, [&] { return 满序_ - 还序_ < 块数_; }, 等法::先旋);
+  // The reader sleeps at once: it waits only while the consumer is behind.
+  有空_.等(锁_, [&] { return 满序_ - 还序_ < 块数_; });
   return {块(满序_), 块长_};
 }
 

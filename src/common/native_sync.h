@@ -15,11 +15,12 @@
 namespace judgelog {
 
 // How a waiter waits: it sleeps at once, or first looks again for about a
-// millisecond with the lock let go. In a burst the next hand-over mostly
-// comes within that time, and a sleep and its wake-up cost far more: a call
-// into the kernel on each side and, on a virtual machine, the waking of an
-// idle processor. Only hand-offs inside a burst look first, so a trickle of
-// lines costs no spinning.
+// millisecond with the lock let go. For the thread that sets the pace in a
+// burst, the next hand-over mostly comes within that time, and a sleep and
+// its wake-up cost far more: a call into the kernel on each side and, on a
+// virtual machine, the waking of an idle processor. A waiter whose partner
+// sets the pace sleeps at once, since looking would only take processor time
+// from it; so does every wait outside a burst, so a trickle costs nothing.
 enum class 等法 { 即睡, 先旋 };
 
 // Processor ticks a waiter looks again for: about a millisecond at 2-3 GHz.
