@@ -11,7 +11,6 @@ void 预读队列::重置() {
   std::lock_guard 锁(锁_);
   满序_ = 还序_ = 0;
   完_ = false;
-  上块满_ = false;
 }
 
 std::span<char> 预读队列::等空块() {
@@ -25,7 +24,6 @@ void 预读队列::交满块(size_t 字节) {
   {
     std::lock_guard 锁(锁_);
     长_[满序_ % 块数_] = 字节;
-    上块满_ = 字节 == 块长_;
     ++满序_;
   }
   有满_.唤一个();
@@ -43,7 +41,7 @@ std::optional<std::string_view> 预读队列::等满块() {
   std::lock_guard 锁(锁_);
   // After a full block more is most likely on its way.
   有满_.等(
-      锁_, [&] { return 满序_ != 还序_ || 完_; }, 上块满_ ? 等法::先旋 : 等法::即睡);
+      锁_, [&] { return 满序_ != 还序_ || 完_; }, 上块满() ? 等法::先旋 : 等法::即睡);
   if (满序_ == 还序_) return std::nullopt;
   return std::string_view(块(还序_), 长_[还序_ % 块数_]);
 }

@@ -38,6 +38,8 @@ class 预读队列 {
 
  private:
   char* 块(size_t 序) { return 存_.get() + (序 % 块数_) * 块长_; }
+  // The last block read filled its whole length: a burst. With 锁_ held.
+  bool 上块满() const { return 满序_ > 0 && 长_[(满序_ - 1) % 块数_] == 块长_; }
 
   const size_t 块数_;
   const size_t 块长_;
@@ -49,7 +51,6 @@ class 预读队列 {
   size_t 满序_ = 0;  // blocks handed to the consumer so far
   size_t 还序_ = 0;  // blocks given back so far
   bool 完_ = false;
-  bool 上块满_ = false;  // the last block read filled its whole length: a burst
 };
 
 }  // namespace judgelog
