@@ -67,8 +67,13 @@ endfunction()
 
 function(judgelog_add_gtest target)
   if(WIN32)
-    # One CTest entry per program: each Wine start costs time.
+    # One CTest entry per program: each Wine start costs time. Wine checks
+    # the heap on every call and fills freed memory, so a write to or a free
+    # of memory already freed shows as a warning and fails the test, which
+    # it would otherwise only do now and then, when the heap gets corrupted.
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "WINEDEBUG=-all,warn+heap"
+                                              FAIL_REGULAR_EXPRESSION "warn:heap")
   else()
     include(GoogleTest)
     gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)

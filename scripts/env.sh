@@ -49,11 +49,11 @@ judgelog_start_display() {
 # The fonts that the log, menus, dialogs and edit controls ask for, all
 # mapped to the installed CJK font so that Chinese shows everywhere.
 judgelog_ui_fonts=("Microsoft YaHei UI" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Segoe UI" "SimSun")
-# Written into the ready-marker; raise it whenever the mapping changes, so a
-# prefix made before gets the new mapping.
-judgelog_prefix_version=2
+# Written into the ready-marker; raise it whenever what the prefix gets changes, so a
+# prefix made before gets it too.
+judgelog_prefix_version=3
 
-# Makes the Wine prefix once and keeps its font mapping current.
+# Makes the Wine prefix once and keeps its settings current.
 judgelog_prepare_prefix() {
   mkdir -p "$JUDGELOG_LOGDIR"
   local marker="$WINEPREFIX/.judgelog-ready"
@@ -71,6 +71,9 @@ judgelog_prepare_prefix() {
     for f in "${judgelog_ui_fonts[@]}"; do printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"; done
     printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
     for f in "${judgelog_ui_fonts[@]}"; do printf '"%s"="WenQuanYi Micro Hei"\r\n' "$f"; done
+    # A crashing program prints its backtrace and ends: the crash dialog
+    # would wait on the virtual display for a click until the test times out.
+    printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\WineDbg]\r\n"ShowCrashDialog"=dword:00000000\r\n'
   } >"$reg"
   wine regedit "$reg" </dev/null >>"$JUDGELOG_LOGDIR/wineboot.log" 2>&1
   wineserver -w

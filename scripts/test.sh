@@ -57,6 +57,21 @@ format_check() {
   return 1
 }
 
+# Rules the compiler does not check. No thread_local: under the Windows
+# toolchain its storage is freed before its destructor runs (scratch storage
+# kept per thread goes through common/per_thread.h instead).
+source_rules_check() {
+  local hits
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    hits=$(git grep -n -w thread_local -- '*.cpp' '*.h' ':!src/common/per_thread.h')
+  else
+    hits=$(grep -rnw thread_local --include='*.cpp' --include='*.h' src tests tools bench fuzz | grep -v '^src/common/per_thread.h:')
+  fi
+  [ -z "$hits" ] && return 0
+  printf 'thread_local is not used here (see src/common/per_thread.h):\n%s\n' "$hits" >&2
+  return 1
+}
+
 build_only() {
   local preset=$1
   cmake --preset "$preset" >"$JUDGELOG_LOGDIR/configure-$preset.log" 2>&1 ||
@@ -71,6 +86,7 @@ build_and_test() {
 
 mkdir -p "$JUDGELOG_LOGDIR"
 step format format_check
+step source-rules source_rules_check
 judgelog_start_redis_for_tests || exit 1
 
 step native build_and_test native

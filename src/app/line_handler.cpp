@@ -10,6 +10,7 @@
 
 #include "app/app_context.h"
 #include "app/handlers.h"
+#include "common/per_thread.h"
 #include "log/inbound_message.h"
 #include "log/line_limits.h"
 #include "log/line_time.h"
@@ -84,7 +85,8 @@ bool 备行(应用上下文& 应用, const 消息解码器& 解码器, 备好行
 
   // Pieces, measuring and classification need no lock. The decoder has the
   // texts as UTF-8 and UTF-16 already: nothing is converted again here.
-  thread_local 行草稿 草;
+  static 每线程<行草稿> 草稿们;
+  行草稿& 草 = 草稿们.取();
   草.合文.clear();
   草.构.清空();
   草.段们.clear();

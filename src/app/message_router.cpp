@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/app_context.h"
+#include "common/per_thread.h"
 #include "log/line_limits.h"
 #include "log/line_time.h"
 #include "log/record_line.h"
@@ -55,10 +56,10 @@ void 路由其他(应用上下文& 应用, const 入站消息& 消息) {
 记录批* 在录批(应用上下文& 应用, 记录批& 录) { return 应用.记录 != nullptr && 应用.记录->在录() ? &录 : nullptr; }
 
 void 处理消息(应用上下文& 应用, std::string_view 行) {
-  // One decoder per thread, reused from line to line so that decoding does
-  // not allocate per line.
-  thread_local 消息解码器 解码器;
-  thread_local 记录批 录;
+  static 每线程<单条草稿> 草稿们;
+  单条草稿& 草 = 草稿们.取();
+  消息解码器& 解码器 = 草.解码器;
+  记录批& 录 = 草.批;
   录.清空();
   备好行 备;
   const 备果 果 = 备消息(应用, 解码器, 行, 备, 在录批(应用, 录));

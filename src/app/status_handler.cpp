@@ -3,6 +3,7 @@
 
 #include "app/app_context.h"
 #include "app/handlers.h"
+#include "common/per_thread.h"
 #include "common/text.h"
 #include "log/inbound_message.h"
 #include "log/title.h"
@@ -12,7 +13,8 @@ namespace judgelog {
 void 处理状态消息(应用上下文& 应用, const 入站消息& 消息) {
   // Storage kept from message to message: the engine may send a status per
   // decision, and a burst of them then allocates nothing.
-  thread_local std::string 尾;
+  static 每线程<std::string> 尾们;
+  std::string& 尾 = 尾们.取();
   拼状态尾巴到(尾, 消息.YiKai, 修剪(消息.ShangXian));
   {
     auto 态 = 应用.日志.访问();

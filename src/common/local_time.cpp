@@ -4,6 +4,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "common/per_thread.h"
+
 namespace judgelog {
 
 namespace {
@@ -42,15 +44,19 @@ char* 写日期(char* p, const 本地时刻& t) {
   if (毫 < 0) 毫 += 1000, --秒;
   // Zone rules change on whole minutes: the C runtime's conversion runs once
   // a minute per thread, not once a message (the recorder stamps every one).
-  thread_local int64_t 缓分 = INT64_MIN;
-  thread_local 本地时刻 缓{};
+  struct 分钟缓存 {
+    int64_t 分 = INT64_MIN;
+    本地时刻 时{};
+  };
+  static 每线程<分钟缓存> 缓们;
+  分钟缓存& 缓存 = 缓们.取();
   int64_t 分 = 秒 / 60;
   if (秒 % 60 < 0) --分;
-  if (分 != 缓分) {
-    if (!换算(分 * 60, 缓)) return {};
-    缓分 = 分;
+  if (分 != 缓存.分) {
+    if (!换算(分 * 60, 缓存.时)) return {};
+    缓存.分 = 分;
   }
-  本地时刻 t = 缓;
+  本地时刻 t = 缓存.时;
   t.秒 += static_cast<int>(秒 - 分 * 60);
   // An offset with seconds in it (some zones before 1972) crosses the minute.
   if (t.秒 > 59 && !换算(秒, t)) return {};

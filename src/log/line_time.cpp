@@ -7,6 +7,7 @@
 
 #include "common/local_civil_time.h"
 #include "common/local_time.h"
+#include "common/per_thread.h"
 #include "common/text.h"
 #include "log/inbound_message.h"
 
@@ -48,7 +49,8 @@ int64_t 解析行时间文(std::string_view 文) {
       !year_month_day{year{t.年}, month{static_cast<unsigned>(t.月)}, day{static_cast<unsigned>(t.日)}}.ok())
     return 无行时间;
   if (t.时 > 23 || t.分 > 59 || t.秒 > 59) return 无行时间;
-  thread_local 分钟缓存 缓;
+  static 每线程<分钟缓存> 缓们;
+  分钟缓存& 缓 = 缓们.取();
   const 本地日时 键{t.年, t.月, t.日, t.时, t.分, 0};
   if (!缓.有 || 缓.键.年 != 键.年 || 缓.键.月 != 键.月 || 缓.键.日 != 键.日 || 缓.键.时 != 键.时 || 缓.键.分 != 键.分) {
     缓 = {键, 本地日时秒(键), true};

@@ -12,6 +12,7 @@
 #endif
 
 #include "common/local_time.h"
+#include "common/per_thread.h"
 #include "log/line_time.h"
 
 namespace judgelog {
@@ -155,7 +156,8 @@ void 编码消息到(std::string& 出, const 入站消息& m, const 记录附注
                 std::span<const std::string_view> 文们) {
   // Written into a buffer kept from message to message, then appended in one
   // copy: the threads that make record lines encode every message.
-  thread_local std::string 缓;
+  static 每线程<std::string> 缓们;
+  std::string& 缓 = 缓们.取();
   if (const size_t 需 = 上界(m, 文们); 缓.size() < 需) 缓.resize(需);
   笔 w(缓.data());
   w.文("{\"类型\":");

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "common/per_thread.h"
 #include "log/message_encoder.h"
 
 namespace judgelog {
@@ -9,7 +10,8 @@ namespace judgelog {
 bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时刻, const 文类型* 文) {
   const 入站消息& m = 解码器.记录();
   // The segments' texts stay in the decoder's buffers: nothing is copied out.
-  thread_local std::vector<std::string_view> 文们;
+  static 每线程<std::vector<std::string_view>> 文们们;
+  std::vector<std::string_view>& 文们 = 文们们.取();
   文们.clear();
   记录批::条目 e;
   const std::string_view 类型 = m.LeiXing;
@@ -19,7 +21,8 @@ bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时�
     if (文 != nullptr) {
       e.文 = *文;
     } else {
-      thread_local std::string 合文;
+      static 每线程<std::string> 合文们;
+      std::string& 合文 = 合文们.取();
       合文.clear();
       for (const std::string_view t : 文们) 合文 += t;
       e.文 = 看文类型(合文);
@@ -38,7 +41,8 @@ bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时�
   记录位置 位;
   if (e.种 == 记录种类::上下文 && !m.HuanCunMi.empty()) {
     // The cache password never reaches the disk.
-    thread_local 入站消息 副本;
+    static 每线程<入站消息> 副本们;
+    入站消息& 副本 = 副本们.取();
     副本 = m;
     副本.HuanCunMi.clear();
     编码消息到(批.字节, 副本, {}, &位);

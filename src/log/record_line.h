@@ -19,6 +19,13 @@ namespace judgelog {
 // keep are left out; false for those.
 bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时刻, const 文类型* 文 = nullptr);
 
+// What a thread that takes one message at a time keeps from message to
+// message, so that decoding and recording it do not allocate.
+struct 单条草稿 {
+  消息解码器 解码器;
+  记录批 批;
+};
+
 // Writer: the line of entry e (its bytes 行) to 出, with the task id 任务
 // (as the line writes it) and the category 类 for a 行 message, and its
 // line feed.

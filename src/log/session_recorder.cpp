@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "common/local_time.h"
+#include "common/per_thread.h"
 #include "log/line_time.h"
 #include "log/log_line.h"
 #include "log/record_line.h"
@@ -23,8 +24,10 @@ constexpr size_t 记类型任务数 = 64;
 
 void 会话记录器::收(std::string_view 消息, int64_t 毫秒) {
   if (!在录()) return;
-  thread_local 消息解码器 解码器;
-  thread_local 记录批 批;
+  static 每线程<单条草稿> 草稿们;
+  单条草稿& 草 = 草稿们.取();
+  消息解码器& 解码器 = 草.解码器;
+  记录批& 批 = 草.批;
   批.清空();
   if (解码器.解码(消息) && 备记录(批, 解码器, 毫秒)) 收批(批);
 }

@@ -8,6 +8,7 @@
 
 #include "common/build_settings.h"
 #include "common/number_format.h"
+#include "common/per_thread.h"
 #include "common/product_texts.h"
 #include "common/repaint.h"
 #include "common/text.h"
@@ -111,7 +112,8 @@ void 设标题(日志模型& 模型, 重绘请求器& 重绘, std::string 标题
 
 bool 更新待设标题(日志状态& 态) {
   // Holds the title before the last change, so the next one reuses its storage.
-  thread_local std::string 新;
+  static 每线程<std::string> 新们;
+  std::string& 新 = 新们.取();
   拼标题到(新, 态);
   新 = 零字节换替代符(std::move(新));
   if (新 == 态.待设标题) return false;
