@@ -15,6 +15,11 @@ void Win32界面效果::刷新滚动条() {
   HWND 窗口 = 信使_.窗口();
   if (窗口 == nullptr) return;
   const 滚动条值 值 = 取滚动条值(日志_, 区_);  // the log lock is released again here
+  // Setting the bar redraws it, and under Wine that costs over a hundred
+  // calls into the server, which also carries the pipe's data: at every
+  // repaint of a burst, once the ring is full, the bar is unchanged.
+  if (值 == 已设_) return;
+  已设_ = 值;
   SCROLLINFO 信息{};
   信息.cbSize = sizeof(信息);
   // The bar stays visible, greyed, when every line fits.
