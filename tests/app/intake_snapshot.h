@@ -1,7 +1,7 @@
 #pragma once
 // What the trader can see of the log after intake, as a value two intake
 // paths can be compared by: every task's lines (text, type, number), view,
-// titles and status texts.
+// titles, the window's title and status texts.
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -33,13 +33,14 @@ struct 快照 {
   现场照 活;
   std::vector<std::string> 显示;  // the rows of the current filter
   std::string 任务, 标题;
+  std::string 窗口标题;  // the pending one, as the next repaint shows it
   std::vector<std::pair<std::string, 现场照>> 存档;
   bool operator==(const 快照&) const = default;
 };
 
 inline 快照 照(测试应用& a) {
   auto s = a.日志();
-  快照 r{照现场(s->活), {}, s->当前任务id, s->任务标题, {}};
+  快照 r{照现场(s->活), {}, s->当前任务id, s->任务标题, s->待设标题, {}};
   for (int64_t p = 0; p < s->显示数(); ++p) r.显示.push_back(行文(*s->取显示行(p)));
   for (const auto& [id, 档] : s->存档) r.存档.emplace_back(id, 照现场(档));
   return r;

@@ -124,7 +124,12 @@ std::string 随机流(uint32_t 种子, int 条数, int 任务数) {
     } else if (k < 82) {
       s += R"({"类型":"清空"})";
     } else if (k < 88) {
-      s += 状态消息(std::to_string(随() % 9), "9");
+      // Statuses come in runs, some another task's, some with no text.
+      for (uint32_t n = 1 + 随() % 4; n > 0; --n) {
+        const bool 无文 = 随() % 5 == 0;
+        s += 状态消息(无文 ? "-1" : std::to_string(随() % 9), 无文 ? "" : "9", 随() % 3 == 0 ? 任务() : "");
+        if (n > 1) s += "\n";
+      }
     } else if (k < 93) {
       s += std::string(R"({"类型":"行","片段":[{"文":"断)", 1 + 随() % 20);  // cut: undecodable
     } else if (k < 96) {
