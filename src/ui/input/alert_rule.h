@@ -5,6 +5,7 @@
 // with events and their times, so it is tested without a window.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "common/ui_state.h"
 #include "log/log_line.h"
@@ -22,8 +23,10 @@ class 提醒规则 {
  public:
   using 时刻 = std::chrono::steady_clock::time_point;
   // True when this event should flash the taskbar button and sound.
-  // 提醒类别 and 提醒引擎 are the trader's choices (窗口选项).
-  bool 该提醒(const 提醒事件& 事, int64_t 提醒类别, bool 提醒引擎, bool 在前台, 时刻 现在);
+  // 提醒类别 and 提醒引擎 are the trader's choices (窗口选项). 在前台 is
+  // asked only for an event the trader chose: it is a call into the window
+  // system, and the pipe thread reports news at every read of a burst.
+  bool 该提醒(const 提醒事件& 事, int64_t 提醒类别, bool 提醒引擎, const std::function<bool()>& 在前台, 时刻 现在);
 
  private:
   bool 提醒过_ = false;

@@ -38,10 +38,17 @@ TEST_P(提醒表, 逐步) {
   const 提醒规则::时刻 起{std::chrono::hours(5)};
   for (size_t i = 0; i < 例.步们.size(); ++i) {
     const 步& s = 例.步们[i];
+    int 问数 = 0;
+    const auto 在前台 = [&] { return ++问数, s.在前台; };
     EXPECT_EQ(
-        规则.该提醒({s.类别, s.引擎变坏}, 例.选项.类别, 例.选项.引擎, s.在前台, 起 + std::chrono::milliseconds(s.毫秒)),
+        规则.该提醒({s.类别, s.引擎变坏}, 例.选项.类别, 例.选项.引擎, 在前台, 起 + std::chrono::milliseconds(s.毫秒)),
         s.提醒)
         << "step " << i;
+    // The window system is asked only about an event the trader chose.
+    const bool 选中 = (s.类别 & 例.选项.类别) != 0 || (s.引擎变坏 && 例.选项.引擎);
+    if (!选中) {
+      EXPECT_EQ(问数, 0) << "step " << i;
+    }
   }
 }
 INSTANTIATE_TEST_SUITE_P(
