@@ -16,6 +16,7 @@
 #include "ui/input/history_view.h"
 #include "ui/input/save_dialog_win.h"
 #include "ui/input/save_log.h"
+#include "ui/input/scroll_bar_win.h"
 #include "ui/layout/dpi_scaling.h"
 #include "ui/layout/layout.h"
 #include "ui/layout/toolbar_layout.h"
@@ -52,6 +53,7 @@ struct 历史窗口态 {
   size_t 已列任务 = 0;
   bool 拖动 = false;
   int 上次百分 = -1;
+  竖滚动条 滚动条;
 
   布局 L() const { return 按DPI布局(dpi); }
   int64_t 可视() const { return L().可视行数(高); }
@@ -157,14 +159,8 @@ void 绘制(历史窗口态& 态) {
 void 刷新滚动条(历史窗口态& 态) {
   const int64_t R = 态.可视();
   const uint64_t 最大 = 态.视图->最大顶(R);
-  SCROLLINFO si{};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-  si.nMin = 0;
-  si.nPage = static_cast<UINT>(R);
-  si.nMax = 顶到刻度(最大, 最大) + static_cast<int>(R) - 1;
-  si.nPos = 顶到刻度(态.视图->顶(), 最大);
-  SetScrollInfo(态.窗口, SB_VERT, &si, TRUE);
+  态.滚动条.设(态.窗口, 顶到刻度(最大, 最大) + static_cast<int>(R) - 1, static_cast<UINT>(R),
+               顶到刻度(态.视图->顶(), 最大));
 }
 
 void 已动(历史窗口态& 态) {

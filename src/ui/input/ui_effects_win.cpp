@@ -15,21 +15,7 @@ void Win32界面效果::刷新滚动条() {
   HWND 窗口 = 信使_.窗口();
   if (窗口 == nullptr) return;
   const 滚动条值 值 = 取滚动条值(日志_, 区_);  // the log lock is released again here
-  // Setting the bar redraws it, and under Wine that costs over a hundred
-  // calls into the server, which also carries the pipe's data: at every
-  // repaint of a burst, once the ring is full, the bar is unchanged.
-  if (值 == 已设_) return;
-  已设_ = 值;
-  SCROLLINFO 信息{};
-  信息.cbSize = sizeof(信息);
-  // The bar stays visible, greyed, when every line fits.
-  信息.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
-  信息.nMin = 0;
-  信息.nMax = 值.最大;
-  信息.nPage = 值.页;
-  信息.nPos = 值.位置;
-  信息.nTrackPos = 0;
-  SetScrollInfo(窗口, SB_VERT, &信息, TRUE);
+  滚动条_.设(窗口, 值.最大, 值.页, 值.位置);
 }
 
 void Win32界面效果::请求重绘() { 重绘_.请求重绘(); }

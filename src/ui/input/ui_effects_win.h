@@ -6,13 +6,12 @@
 #include <windows.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "common/repaint_pacer.h"
 #include "common/ui_effects.h"
-#include "ui/input/scrolling.h"
+#include "ui/input/scroll_bar_win.h"
 
 namespace judgelog {
 
@@ -50,8 +49,8 @@ class Win32界面效果 : public 界面效果 {
   重绘请求器& 重绘_;
   Win32信使& 信使_;
   重绘节奏 节奏_;
-  uintptr_t 节拍数_ = 0;          // repaints so far
-  std::optional<滚动条值> 已设_;  // what the scroll bar shows
+  uintptr_t 节拍数_ = 0;  // repaints so far
+  竖滚动条 滚动条_;
   std::function<std::string()> 尾巴源_;
 };
 
