@@ -71,9 +71,11 @@ function(judgelog_add_gtest target)
     # the heap on every call and fills freed memory, so a write to or a free
     # of memory already freed shows as a warning and fails the test, which
     # it would otherwise only do now and then, when the heap gets corrupted.
+    # Each program runs in seconds: one that hangs fails after five minutes,
+    # not after the whole run's limit.
     add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "WINEDEBUG=-all,warn+heap"
-                                              FAIL_REGULAR_EXPRESSION "warn:heap")
+                                              FAIL_REGULAR_EXPRESSION "warn:heap" TIMEOUT 300)
   else()
     include(GoogleTest)
     gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
