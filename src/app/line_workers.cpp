@@ -16,9 +16,8 @@ size_t 工人数目(unsigned 处理器数) { return std::clamp<size_t>(处理器
 并行消息批::并行消息批(应用上下文& 应用, size_t 工人数, std::function<void()> 存后)
     : 应用_(应用), 存后_(std::move(存后)) {
   工人数 = std::max<size_t>(工人数, 1);
-  // Several small chunks per worker: the pipe thread and the reader run on
-  // while the slowest chunk is decoded.
-  槽_.resize(工人数 * 4 + 2);
+  // Every worker busy, one chunk ready to store and one being filled.
+  槽_.resize(工人数 + 2);
   for (auto& s : 槽_) s = std::make_unique<块>();
   for (size_t i = 0; i < 工人数; ++i) 工人_.emplace_back([this] { 工作(); });
 }
@@ -35,10 +34,10 @@ size_t 工人数目(unsigned 处理器数) { return std::clamp<size_t>(处理器
 void 并行消息批::收(std::string_view 行) {
   攒_.append(行);
   攒_ += '\n';
-  if (攒_.size() >= 块门槛) 发();
 }
 
 void 并行消息批::读完() {
+  if (攒_.size() >= 块门槛) 发();
   if (存已完() == 0 && 存后_) 存后_();
 }
 
@@ -158,10 +157,10 @@ void 并行消息批::存块(块& b) {
     路由其他(应用_, 他.消息);
   }
   分批存行(应用_, 行们.subspan(已存));
-  // The lines the ring let go wait in the entries to be filled again; all the
-  // chunks together keep at most 留行上限 of them, so that many short lines do
-  // not keep as many old, possibly long, ones.
-  for (size_t i = 留行上限 / 槽_.size(); i < b.行数; ++i) b.行们[i].行.reset();
+  // The lines the ring let go wait in the entries to be filled again; beyond
+  // the first 批上限 of a chunk they are let go, so that a chunk of many short
+  // lines does not keep as many old, possibly long, ones.
+  for (size_t i = 批上限; i < b.行数; ++i) b.行们[i].行.reset();
   if (存后_) 存后_();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The pipe thread's messages made ready on worker threads. The lines go to a
-// worker in chunks of about 块门槛 bytes, handed on while the rest of the
-// read is still being framed, so a worker starts early; the worker
+// The pipe thread's messages made ready on worker threads. The lines of a
+// read (or of several small ones) go to a worker as one chunk; the worker
 // decodes them and makes each 行 ready, the part of the line path that needs
 // no order; the pipe thread then stores the chunk's lines, routes its other
 // messages and hands its record on, strictly in the order the chunks were
@@ -29,15 +28,8 @@ struct 备好行;
 size_t 工人数目(unsigned 处理器数);
 
 // A chunk is handed to a worker once it holds this many bytes, or when no
-// read waits: a 64 KiB read makes four, and small reads in a burst share one
-// hand-over. Under Wine, one chunk per read left the reads of the pipe
-// waiting on the workers' hand-overs.
+// read waits: small reads in a burst share one hand-over.
 inline constexpr size_t 块门槛 = 16 * 1024;
-
-// The old lines the ring let go that all chunks together keep to fill again,
-// about a ring's worth: a chunk of reference lines reuses every one of its
-// lines, since under Wine a fresh line costs heap calls.
-inline constexpr size_t 留行上限 = 1024;
 
 class 并行消息批 {
  public:
@@ -49,10 +41,10 @@ class 并行消息批 {
   并行消息批(const 并行消息批&) = delete;
   并行消息批& operator=(const 并行消息批&) = delete;
 
-  // Pipe thread: one framed line, in pipe order. Hands the chunk on once it
-  // is large enough.
+  // Pipe thread: one framed line, in pipe order.
   void 收(std::string_view 行);
-  // Pipe thread: a read is done. Stores the chunks that are ready.
+  // Pipe thread: a read is done. Hands the chunk on when it is large enough
+  // and stores the chunks that are ready.
   void 读完();
   // Pipe thread, while no read waits: hands on what was received, stores
   // what is ready and waits for the oldest chunk. True while chunks are left.

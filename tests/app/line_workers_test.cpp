@@ -11,7 +11,6 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -204,29 +203,20 @@ TEST(并行消息批, 满环时不丢不重) {
     EXPECT_EQ(test::行文(*s->取行(i)), std::to_string(5000 - s->活.环数 + i)) << i;
 }
 
-// The lines the ring lets go wait to be filled again, but however many
-// chunks the lines come in, all of them keep no more than 留行上限.
-TEST(并行消息批, 挤出的行至多留留行上限条) {
+// The lines the ring lets go wait to be filled again, but a chunk of many
+// lines keeps no more of them than the single-threaded batch would.
+TEST(并行消息批, 挤出的行至多留批上限条) {
   测试应用 a;
-  并行消息批 批(a.应用, 3);
-  std::vector<std::weak_ptr<const 日志行>> 见过;
-  for (int i = 0; i < 6 * 环容量; ++i) {
-    批.收(行消息("line " + std::to_string(i)));
-    if (i % 50 == 0) 批.读完();
-    if (i % 500 == 499) {
-      批.齐();
-      for (int64_t k = 0; k < 环容量; ++k) 见过.push_back(a.日志()->取行(k));
-    }
-  }
+  并行消息批 批(a.应用, 2);
+  for (int i = 0; i < 环容量; ++i) 批.收(行消息("old"));
   批.齐();
-  // Alive and no longer in the ring: kept by the chunks.
-  std::set<const 日志行*> 环中;
-  for (int64_t k = 0; k < a.日志()->活.环数; ++k) 环中.insert(a.日志()->取行(k).get());
-  std::set<const 日志行*> 留着;
-  for (const auto& w : 见过)
-    if (const auto p = w.lock(); p != nullptr && !环中.contains(p.get())) 留着.insert(p.get());
-  EXPECT_GT(留着.size(), 0u);
-  EXPECT_LE(留着.size(), 留行上限);
+  std::vector<std::weak_ptr<const 日志行>> 旧;
+  for (int64_t i = 0; i < 环容量; ++i) 旧.push_back(a.日志()->取行(i));
+  for (int i = 0; i < 环容量; ++i) 批.收(行消息("new"));
+  批.齐();
+  size_t 还在 = 0;
+  for (const auto& w : 旧) 还在 += !w.expired();
+  EXPECT_LE(还在, 批上限);
 }
 
 TEST(并行消息批, 存后回调见到已存的行) {
