@@ -55,7 +55,8 @@ void BM_整条行路径(benchmark::State& state) {
 }
 BENCHMARK(BM_整条行路径);
 
-// 64 KiB reads of reference lines, as the pipe thread gets them.
+// 64 KiB of reference lines, as one of the engine's writes reaches the pipe
+// thread (a read takes up to four when they wait).
 const std::string& 读块() {
   static const std::string 块 = [] {
     std::string b;

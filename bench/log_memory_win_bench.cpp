@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   const size_t 后 = 私有内存(查看器.进程());
   std::printf(
       "9 logs x 1,000 worst-case lines: %.1f MiB before, %.1f MiB after, %.1f MiB for the lines "
-      "(README bound for the whole log model: under 463 MiB)\n",
+      "(README bound for the whole log model: under 469 MiB)\n",
       前 / 1048576.0, 后 / 1048576.0, (后 - 前) / 1048576.0);
   管道.关闭();
   return 0;

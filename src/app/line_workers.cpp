@@ -34,6 +34,7 @@ size_t 工人数目(unsigned 处理器数) { return std::clamp<size_t>(处理器
 void 并行消息批::收(std::string_view 行) {
   攒_.append(行);
   攒_ += '\n';
+  if (攒_.size() >= 块上限) 发();
 }
 
 void 并行消息批::读完() {
@@ -60,35 +61,63 @@ void 并行消息批::发() {
   块& b = 槽(发序_);
   b.字节.swap(攒_);
   攒_.clear();
+  bool 唤 = false;
   {
     std::lock_guard 锁(锁_);
     b.完 = false;
     ++发序_;
+    // A looking worker takes the chunk itself: a sleeper is woken only for
+    // chunks that no looker will take.
+    唤 = 睡数_ > 0 && 发序_ - 取序_ > 看数_;
   }
-  有活_.唤一个();
+  if (唤) 有活_.唤一个();
 }
 
 void 并行消息批::工作() {
   // Each worker decodes with its own decoder.
   消息解码器 解码器;
+  bool 可看 = false;
   for (;;) {
     size_t 序 = 0;
     {
       std::lock_guard 锁(锁_);
-      // Workers sleep at once: when they wait, the pipe thread is the slower
-      // side, and a looking worker would only take processor time from it.
-      有活_.等(锁_, [&] { return 停_ || 取序_ < 发序_; });
-      if (取序_ == 发序_) return;
+      if (!等活(可看)) return;
       序 = 取序_++;
     }
     块& b = 槽(序);
     备块(b, 解码器);
+    // A full chunk of mostly lines: a burst in which the next chunk comes
+    // within a few reads. Under Wine every sleep and wake-up around a chunk
+    // slows the pipe's reads, so one worker looks for it first. Where other
+    // messages fill the chunk, the pipe thread, which routes each of them,
+    // is the slower side, and looking would only take processor time from it.
+    可看 = b.字节.size() >= 块门槛 && b.行数 > b.他数;
     {
       std::lock_guard 锁(锁_);
       b.完 = true;
     }
     有完_.唤一个();
   }
+}
+
+bool 并行消息批::等活(bool 可看) {
+  while (取序_ == 发序_) {
+    if (停_) return false;
+    if (可看 && 看数_ == 0) {
+      可看 = false;
+      ++看数_;
+      const size_t 见 = 发序_;
+      锁_.unlock();
+      看它变(发序_, 见, 看刻);
+      锁_.lock();
+      --看数_;
+      continue;
+    }
+    ++睡数_;
+    有活_.等(锁_, [&] { return 停_ || 取序_ < 发序_; });
+    --睡数_;
+  }
+  return true;
 }
 
 void 并行消息批::备块(块& b, 消息解码器& 解码器) {

@@ -1,12 +1,15 @@
 #pragma once
 // The pipe thread's messages made ready on worker threads. The lines of a
-// read (or of several small ones) go to a worker as one chunk; the worker
-// decodes them and makes each 行 ready, the part of the line path that needs
-// no order; the pipe thread then stores the chunk's lines, routes its other
-// messages and hands its record on, strictly in the order the chunks were
-// read. Bounded: a few chunks in flight, then the pipe thread waits for the
-// oldest, as a single thread would.
+// read go to the workers in chunks (the lines of several small reads share
+// one, a long read is cut into several); a worker decodes them and makes
+// each 行 ready, the part of the line path that needs no order; the pipe
+// thread then stores the chunk's lines, routes its other messages and hands
+// its record on, strictly in the order the chunks were read. Bounded: a few
+// chunks in flight, then the pipe thread waits for the oldest, as a single
+// thread would.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +33,13 @@ size_t 工人数目(unsigned 处理器数);
 // A chunk is handed to a worker once it holds this many bytes, or when no
 // read waits: small reads in a burst share one hand-over.
 inline constexpr size_t 块门槛 = 16 * 1024;
+// A chunk is handed on as soon as it holds this many bytes, even in the
+// middle of a read, so the workers start on a long read before it is all
+// framed.
+inline constexpr size_t 块上限 = 64 * 1024;
+// Processor ticks a worker looks for the next chunk in a burst of lines
+// before it sleeps: about half a millisecond, a few reads' time.
+inline constexpr uint64_t 看刻 = 旋刻 / 2;
 
 class 并行消息批 {
  public:
@@ -69,6 +79,9 @@ class 并行消息批 {
 
   块& 槽(size_t 序) { return *槽_[序 % 槽_.size()]; }
   void 工作();
+  // With 锁_ held: waits until a chunk is there to take; false when the
+  // workers are to end.
+  bool 等活(bool 可看);
   void 备块(块& b, 消息解码器& 解码器);
   void 发();
   // Stores the chunks that are ready, oldest first; how many.
@@ -83,9 +96,11 @@ class 并行消息批 {
   本机锁 锁_;
   本机条件 有活_;
   本机条件 有完_;
-  size_t 发序_ = 0;  // chunks handed on
-  size_t 取序_ = 0;  // chunks taken by a worker
-  size_t 存序_ = 0;  // chunks stored (pipe thread only)
+  std::atomic<size_t> 发序_ = 0;  // chunks handed on; changed with 锁_ held
+  size_t 取序_ = 0;               // chunks taken by a worker
+  size_t 看数_ = 0;               // workers looking for the next chunk
+  size_t 睡数_ = 0;               // workers asleep
+  size_t 存序_ = 0;               // chunks stored (pipe thread only)
   bool 停_ = false;
   std::vector<std::thread> 工人_;
 };

@@ -10,10 +10,13 @@
 
 namespace judgelog {
 
-inline constexpr DWORD 管道读块 = 64 * 1024;
+// Under Wine every read is a round trip to the server, and in a burst a
+// sleep and wake-up on each side: a read of several of the engine's writes
+// at once takes the same data in a quarter of the trips.
+inline constexpr DWORD 管道读块 = 256 * 1024;
 inline constexpr DWORD 管道入缓冲 = 1024 * 1024;
 // Reads that may wait for the pipe thread: a burst keeps the engine writing
-// while up to this many reads are handled, 256 KiB in all.
+// while up to this many reads are handled, 1 MiB in all.
 inline constexpr size_t 预读块数 = 4;
 
 using 管道行处理 = std::function<void(std::string_view)>;

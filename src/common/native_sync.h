@@ -4,6 +4,7 @@
 // waits and wake-ups each cost a call into the kernel object manager; the
 // system's slim locks and condition variables wait on the address instead.
 // For hand-offs that happen thousands of times a second.
+#include <atomic>
 #include <cstdint>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -47,6 +48,18 @@ bool 旋着等(锁类& 锁, 谓词& 好了) {
     锁.unlock();
     for (int k = 0; k < 32; ++k) 旋细节::歇();
     锁.lock();
+  }
+  return true;
+}
+
+// Looks without the lock until 值 is no longer 见, for at most 刻数
+// processor ticks. True when it moved.
+template <class 原子>
+bool 看它变(const 原子& 值, typename 原子::value_type 见, uint64_t 刻数) {
+  const uint64_t 起 = 旋细节::刻();
+  while (值.load(std::memory_order_relaxed) == 见) {
+    if (旋细节::刻() - 起 > 刻数) return false;
+    旋细节::歇();
   }
   return true;
 }

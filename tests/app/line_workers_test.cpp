@@ -66,6 +66,8 @@ const 切法 切法表[] = {
     {"short_reads_cutting_utf8_and_lines", 1, 300, 40},
     {"medium_reads", 500, 5000, 8},
     {"full_64k_reads", 64 * 1024, 64 * 1024, 0},
+    // As the pipe's reads: each is cut into several chunks while it is framed.
+    {"full_256k_reads", 256 * 1024, 256 * 1024, 0},
     {"mixed_reads_idle_after_each", 1, 70 * 1024, 1},
 };
 
@@ -212,10 +214,15 @@ TEST(并行消息批, 挤出的行至多留批上限条) {
   批.齐();
   std::vector<std::weak_ptr<const 日志行>> 旧;
   for (int64_t i = 0; i < 环容量; ++i) 旧.push_back(a.日志()->取行(i));
-  for (int i = 0; i < 环容量; ++i) 批.收(行消息("new"));
+  // Well over 批上限 lines, yet few enough bytes for a single chunk.
+  constexpr int 新行数 = 600;
+  static_assert(新行数 > static_cast<int>(批上限));
+  ASSERT_LT(新行数 * (行消息("new").size() + 1), 块上限);
+  for (int i = 0; i < 新行数; ++i) 批.收(行消息("new"));
   批.齐();
+  // The oldest 新行数 were let go; the rest are still in the ring.
   size_t 还在 = 0;
-  for (const auto& w : 旧) 还在 += !w.expired();
+  for (int i = 0; i < 新行数; ++i) 还在 += !旧[i].expired();
   EXPECT_LE(还在, 批上限);
 }
 
