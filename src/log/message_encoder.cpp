@@ -11,6 +11,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "common/byte_copy.h"
 #include "common/local_time.h"
 #include "common/per_thread.h"
 #include "log/line_time.h"
@@ -50,7 +51,7 @@ class 笔 {
   size_t 已写() const { return static_cast<size_t>(p_ - 起_); }
   void 字(char c) { *p_++ = c; }
   void 文(std::string_view s) {
-    std::memcpy(p_, s.data(), s.size());
+    拷字节(p_, s.data(), s.size());
     p_ += s.size();
   }
   // s as it stands between a JSON string's quotes: the short escapes where

@@ -13,33 +13,32 @@ bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时�
   static 每线程<std::vector<std::string_view>> 文们们;
   std::vector<std::string_view>& 文们 = 文们们.取();
   文们.clear();
-  记录批::条目 e;
+  记录种类 种 = 记录种类::行;
+  文类型 类{};
   const std::string_view 类型 = m.LeiXing;
   if (类型 == "行") {
-    e.种 = 记录种类::行;
     for (const 片段文域& d : 解码器.片段文()) 文们.push_back(解码器.文字节(d));
     if (文 != nullptr) {
-      e.文 = *文;
+      类 = *文;
     } else {
       static 每线程<std::string> 合文们;
       std::string& 合文 = 合文们.取();
       合文.clear();
       for (const std::string_view t : 文们) 合文 += t;
-      e.文 = 看文类型(合文);
+      类 = 看文类型(合文);
     }
   } else if (类型 == "上下文") {
-    e.种 = 记录种类::上下文;
+    种 = 记录种类::上下文;
   } else if (类型 == "清空") {
-    e.种 = 记录种类::清空;
+    种 = 记录种类::清空;
   } else if (类型 == "状态") {
-    e.种 = 记录种类::状态;
+    种 = 记录种类::状态;
   } else {
     return false;
   }
-  e.起 = 批.字节.size();
-  e.毫秒 = 读时刻;
+  const size_t 起 = 批.字节.size();
   记录位置 位;
-  if (e.种 == 记录种类::上下文 && !m.HuanCunMi.empty()) {
+  if (种 == 记录种类::上下文 && !m.HuanCunMi.empty()) {
     // The cache password never reaches the disk.
     static 每线程<入站消息> 副本们;
     入站消息& 副本 = 副本们.取();
@@ -49,11 +48,16 @@ bool 备记录(记录批& 批, const 消息解码器& 解码器, int64_t 读时�
   } else {
     编码消息到(批.字节, m, {读时刻, -1}, &位, 文们);
   }
-  e.长 = 批.字节.size() - e.起;
+  // Filled where it is kept, not copied there from a local: one copy fewer per message.
+  记录批::条目& e = 批.条.emplace_back();
+  e.起 = 起;
+  e.长 = 批.字节.size() - 起;
+  e.毫秒 = 读时刻;
+  e.种 = 种;
   e.任务起 = 位.任务起;
   e.任务长 = 位.任务长;
   e.类处 = 位.类处;
-  批.条.push_back(e);
+  e.文 = 类;
   return true;
 }
 
