@@ -54,6 +54,12 @@ class 记录队列 {
   // Writer: everything queued, oldest first, in place of what 出 held (whose
   // storage the queue keeps for the next messages).
   void 取全部(记录批& 出);
+  // Writer, before its first take: the queue's storage and the writer's own
+  // (which 取全部 swaps with it) at their full size, written once. Grown in
+  // a burst instead, each doubling of a block this large cost the pipe thread
+  // a fresh mapping and its page faults under Wine: a quarter of the first
+  // 50 ms of a burst.
+  void 备足(记录批& 写方);
   int64_t 丢弃数() const { return 丢弃_.load(std::memory_order_relaxed); }
 
  private:

@@ -113,6 +113,7 @@ void 会话记录器::清理(int64_t 现在毫秒) {
 void 会话记录器::启动() {
   if (线程_.joinable()) return;
   线程_ = std::thread([this] {
+    队列_.备足(批_);
     int64_t 上次清理 = 0;
     std::unique_lock 守(停锁_);
     for (;;) {

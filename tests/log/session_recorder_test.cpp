@@ -209,6 +209,27 @@ TEST(记录队列, 整批放入_放不下的逐条计丢) {
   EXPECT_FALSE(q.放批(记录批{}));  // nothing kept, nothing to hurry
 }
 
+// The writer makes room once it runs, which may be after the first messages
+// came: they stay, and so do the writer's own.
+TEST(记录队列, 备足后已排的仍在_满了仍计丢) {
+  记录队列 q(1024, 16);
+  放一条(q, "a", 1);
+  记录批 写方;
+  写方.字节 = "w";
+  q.备足(写方);
+  EXPECT_EQ(写方.字节, "w");
+  EXPECT_GE(写方.字节.capacity(), 1024u);
+  放一条(q, "b", 2);
+  记录批 出;
+  q.取全部(出);
+  ASSERT_EQ(出.条.size(), 2u);
+  EXPECT_EQ(出.文(出.条[0]), "a");
+  EXPECT_EQ(出.文(出.条[1]), "b");
+  // The room is the bound's, not more: the limit still counts.
+  EXPECT_FALSE(放一条(q, std::string(1025, 'x'), 3));
+  EXPECT_EQ(q.丢弃数(), 1);
+}
+
 TEST(记录轮换, 选出待删) {
   const int64_t 今日 = 日序(2026, 3, 20);
   struct 例 {
