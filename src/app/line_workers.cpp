@@ -126,7 +126,7 @@ void 并行消息批::备块(块& b, 消息解码器& 解码器) {
   b.录.清空();
   记录批* 录 = 在录批(应用_, b.录);
   const std::string_view 全(b.字节);
-  for (size_t 起 = 0; 起 < 全.size();) {
+  for (size_t 起 = 0, 已做 = 0; 起 < 全.size(); 逢数让步(已做++)) {
     // Every line of the chunk ends with '\n'.
     const size_t 止 = 起 + 找字节(全.substr(起), '\n');
     const std::string_view 行 = 全.substr(起, 止 - 起);

@@ -5,7 +5,9 @@
 // system's slim locks and condition variables wait on the address instead.
 // For hand-offs that happen thousands of times a second.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <thread>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <x86intrin.h>
@@ -30,14 +32,30 @@ inline constexpr uint64_t 旋刻 = 2'000'000;
 namespace 旋细节 {
 #if defined(__x86_64__) || defined(__i386__)
 inline uint64_t 刻() { return __rdtsc(); }
-inline void 歇() { _mm_pause(); }
 #else
 inline uint64_t 刻() {
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
 }
-inline void 歇() {}
 #endif
 }  // namespace 旋细节
+
+// Gives the processor up for a moment, to any thread waiting for it. Under
+// Wine each of the pipe's reads is a round trip through the server, and a
+// reader or server woken onto a processor that a busy or looking thread
+// holds waits there for the rest of that thread's time slice, and the
+// engine's writes wait with it. A pause instruction keeps the processor;
+// this lets the woken thread in.
+inline void 让出处理器() { std::this_thread::yield(); }
+
+// A thread that works through many items in a burst gives the processor up
+// after every this many: about a tenth of a millisecond of lines, so a woken
+// thread queued behind it waits about that long, not a time slice.
+inline constexpr size_t 让步条数 = 64;
+
+// Call once per item done; gives the processor up after every 让步条数.
+inline void 逢数让步(size_t 已做) {
+  if (已做 % 让步条数 == 让步条数 - 1) 让出处理器();
+}
 
 // 锁 is held on entry and on return. True when 好了 came true while looking.
 template <class 锁类, class 谓词>
@@ -46,7 +64,7 @@ bool 旋着等(锁类& 锁, 谓词& 好了) {
   while (!好了()) {
     if (旋细节::刻() - 起 > 旋刻) return false;
     锁.unlock();
-    for (int k = 0; k < 32; ++k) 旋细节::歇();
+    让出处理器();
     锁.lock();
   }
   return true;
@@ -59,7 +77,7 @@ bool 看它变(const 原子& 值, typename 原子::value_type 见, uint64_t 刻�
   const uint64_t 起 = 旋细节::刻();
   while (值.load(std::memory_order_relaxed) == 见) {
     if (旋细节::刻() - 起 > 刻数) return false;
-    旋细节::歇();
+    让出处理器();
   }
   return true;
 }
